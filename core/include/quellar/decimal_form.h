@@ -1,0 +1,33 @@
+// A value reduced to at most 15 significant decimal digits.
+#pragma once
+
+#include <cstdint>
+
+#include "quellar/extended.h"
+
+namespace quellar {
+
+struct DecimalForm {
+  static constexpr std::int16_t kInfinityExponent = 32767;
+  static constexpr std::int16_t kNaNExponent = -32768;
+
+  // Finite nonzero: the value is 0.d1d2d3... x 10^exponent, d1 nonzero.
+  // Zero: 0. Infinity: kInfinityExponent. NaN: kNaNExponent.
+  std::int16_t exponent = 0;
+  bool negative = false;  // never set for zero or a NaN
+  char digits[19] = {};   // NUL-terminated; at most 15 digits, never ending in '0'
+  int digit_count = 0;
+};
+
+// x * 10^n with at most three roundings by PowerOfTenTable entries: first by
+// 10^(|n| mod 32), then by 10^(32*((|n| div 32) mod 16)), then by
+// 10^(512*(|n| div 512)); multiplying for n > 0, dividing for n < 0.
+// Domain: |n| < 5120 (beyond, +inf for n > 0 and 0 for n < 0).
+Extended ScaleByPowerOfTen(Extended x, int n);
+
+// The 15-digit decimal form of x: 18 digits rounded to nearest, then rounded
+// half up on the 16th digit alone. Every finite nonzero value gets its true
+// decimal exponent, the smallest magnitudes included.
+DecimalForm ToDecimalForm(Extended x);
+
+}  // namespace quellar

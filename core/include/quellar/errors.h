@@ -1,0 +1,46 @@
+// Error kinds of the calculation. Every error carries a message text; the
+// kind is its class. The application shell reads the message and, of the
+// kind, only whether it is the silent one.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quellar {
+
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  // The message exactly as raised, without the period the shell may append.
+  std::string Message() const { return what(); }
+  // The kind's name, as shown in the start-up failure box.
+  virtual const char* ClassName() const noexcept { return "Exception"; }
+};
+
+#define QUELLAR_ERROR_KIND(Name)                                                  \
+  class Name : public Exception {                                                 \
+   public:                                                                        \
+    using Exception::Exception;                                                   \
+    const char* ClassName() const noexcept override { return #Name; }             \
+  }
+
+// An input text that is not a valid 32-bit integer.
+QUELLAR_ERROR_KIND(EConvertError);
+// A nonzero value divided by zero.
+QUELLAR_ERROR_KIND(EZeroDivide);
+// Zero divided by zero.
+QUELLAR_ERROR_KIND(EInvalidOp);
+
+#undef QUELLAR_ERROR_KIND
+
+inline constexpr const char* kZeroDivideMessage = "Floating point division by zero";
+inline constexpr const char* kInvalidOpMessage = "Invalid floating point operation";
+
+// The message as the user reads it: a "." is appended when the last byte,
+// compared as an unsigned 8-bit code, lies above "."; an empty message, or
+// one ending in ".", a blank, "!", a quote, a parenthesis, "," or "-" or a
+// line break stays as it is.
+std::string WithFinalPeriod(std::string_view message);
+
+}  // namespace quellar

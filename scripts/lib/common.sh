@@ -1,0 +1,46 @@
+# Shared by the scripts: package installation and the build directory.
+# Sourced, not run.
+
+QUELLAR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# ensure_packages PKG...: installs the Debian packages that are missing.
+ensure_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}" >&2
+  if [ -z "${QUELLAR_APT_UPDATED:-}" ]; then
+    as_root apt-get -o DPkg::Lock::Timeout=900 update -qq
+    export QUELLAR_APT_UPDATED=1
+  fi
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# ensure_locale NAME: generates a UTF-8 locale such as pt_BR.UTF-8 if absent.
+ensure_locale() {
+  local name=$1 norm
+  norm=$(echo "$name" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
+  if locale -a 2>/dev/null | tr 'A-Z' 'a-z' | grep -qx "$norm"; then return 0; fi
+  ensure_packages locales
+  if ! grep -q "^${name} UTF-8" /etc/locale.gen 2>/dev/null; then
+    echo "${name} UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  fi
+  as_root locale-gen >/dev/null
+}
+
+# Packages every build needs.
+BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config)
+# The desktop program.
+UI_PACKAGES=(qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation)
+# Tests, fuzzing and the real-display run.
+TEST_PACKAGES=(googletest libgtest-dev clang libclang-rt-14-dev clang-format
+               xvfb openbox xdotool xclip x11-utils)
+
+build_jobs() { nproc 2>/dev/null || echo 2; }
