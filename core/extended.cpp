@@ -1,0 +1,267 @@
+#include "quellar/extended.h"
+
+#include <bit>
+#include <cstring>
+#include <utility>
+
+#include "round_pack.h"
+
+namespace quellar {
+namespace {
+
+using detail::kDoubleFormat;
+using detail::kExtendedFormat;
+using detail::Rounded;
+using detail::RoundToPrecision;
+using detail::u128;
+using detail::Unpacked;
+
+constexpr std::uint16_t kSignBit = 0x8000;
+constexpr std::uint64_t kQuietBit = 0x4000000000000000u;
+// The x87 "real indefinite": what an invalid operation delivers.
+constexpr Extended kIndefinite = Extended::FromBits(0xFFFF, 0xC000000000000000u);
+
+enum class Kind { kFinite, kInfinity, kNaN };
+
+Kind KindOf(Extended x) {
+  if (x.Field() != Extended::kMaxField) return Kind::kFinite;
+  return (x.significand << 1) == 0 ? Kind::kInfinity : Kind::kNaN;
+}
+
+Extended Infinity(bool negative) {
+  return Extended::FromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) | 0x7FFF),
+                            Extended::kIntegerBit);
+}
+
+Extended Zero(bool negative) { return Extended::FromBits(negative ? kSignBit : 0, 0); }
+
+Extended Quiet(Extended nan) {
+  return Extended::FromBits(nan.sign_exponent, nan.significand | Extended::kIntegerBit | kQuietBit);
+}
+
+// The NaN an operation with NaN operands delivers: the one with the larger
+// significand when both are NaNs, quieted.
+Extended PropagateNaN(Extended a, Extended b) {
+  const bool a_nan = KindOf(a) == Kind::kNaN;
+  const bool b_nan = KindOf(b) == Kind::kNaN;
+  if (a_nan && b_nan) {
+    return Quiet((a.significand << 1) >= (b.significand << 1) ? a : b);
+  }
+  return Quiet(a_nan ? a : b);
+}
+
+// A finite operand at its face value, normalized so that bit 127 is set.
+Unpacked Unpack(Extended x) {
+  Unpacked u;
+  u.negative = x.Negative();
+  if (x.significand == 0) return u;
+  // Field 0 has the weight of field 1: subnormals and pseudo-denormals.
+  const std::int32_t field = x.Field() == 0 ? 1 : x.Field();
+  const int lz = std::countl_zero(x.significand);
+  u.exponent = field - Extended::kBias - lz;
+  u.mant = u128{x.significand << lz} << 64;
+  return u;
+}
+
+Unpacked Normalize(Unpacked u) {
+  if (u.mant == 0) return u;
+  const auto high = static_cast<std::uint64_t>(u.mant >> 64);
+  const int lz = high != 0 ? std::countl_zero(high)
+                           : 64 + std::countl_zero(static_cast<std::uint64_t>(u.mant));
+  u.mant <<= lz;
+  u.exponent -= lz;
+  return u;
+}
+
+// The single exit of every arithmetic operation.
+Extended RoundPack(const Unpacked& exact) {
+  const Rounded r = RoundToPrecision(exact, kExtendedFormat);
+  if (r.overflow) return Infinity(r.negative);
+  const std::uint16_t sign = r.negative ? kSignBit : 0;
+  if ((r.significand & Extended::kIntegerBit) == 0) {  // subnormal or zero
+    return Extended::FromBits(sign, r.significand);
+  }
+  return Extended::FromBits(static_cast<std::uint16_t>(sign | (r.exponent + Extended::kBias)),
+                            r.significand);
+}
+
+// Shifts right by `count` bits, folding everything shifted out into bit 0.
+u128 ShiftRightJam(u128 x, std::int32_t count) {
+  if (count <= 0) return x;
+  if (count >= 128) return x != 0 ? 1 : 0;
+  const bool lost = (x & ((u128{1} << count) - 1)) != 0;
+  return (x >> count) | (lost ? 1 : 0);
+}
+
+bool MagnitudeLess(const Unpacked& a, const Unpacked& b) {
+  if (a.mant == 0 || b.mant == 0) return a.mant < b.mant;
+  return a.exponent != b.exponent ? a.exponent < b.exponent : a.mant < b.mant;
+}
+
+}  // namespace
+
+Extended Extended::FromMagnitude(bool negative, std::uint64_t magnitude) {
+  Unpacked u;
+  u.negative = negative;
+  u.exponent = 127;
+  u.mant = magnitude;
+  return RoundPack(Normalize(u));  // exact: 64 bits always fit
+}
+
+Extended Extended::FromInt64(std::int64_t value) {
+  const bool negative = value < 0;
+  const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                           : static_cast<std::uint64_t>(value);
+  return FromMagnitude(negative, magnitude);
+}
+
+Extended Extended::FromDouble(double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const bool negative = (bits >> 63) != 0;
+  const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
+  const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
+  if (field == 0x7FF) {
+    if (fraction == 0) return Infinity(negative);
+    return Quiet(Extended::FromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) | 0x7FFF),
+                                    fraction << 11));
+  }
+  if (field == 0 && fraction == 0) return Zero(negative);
+  Unpacked u;
+  u.negative = negative;
+  if (field == 0) {  // subnormal double: fraction * 2^(-1074)
+    u.exponent = -1022 - 52 + 127;
+    u.mant = fraction;
+  } else {
+    u.exponent = field - 1023;
+    u.mant = u128{kIntegerBit | (fraction << 11)} << 64;
+  }
+  return RoundPack(Normalize(u));  // exact: every double fits
+}
+
+Extended Negate(Extended a) {
+  return Extended::FromBits(static_cast<std::uint16_t>(a.sign_exponent ^ kSignBit), a.significand);
+}
+
+Extended Multiply(Extended a, Extended b) {
+  const Kind ka = KindOf(a);
+  const Kind kb = KindOf(b);
+  const bool negative = a.Negative() != b.Negative();
+  if (ka == Kind::kNaN || kb == Kind::kNaN) return PropagateNaN(a, b);
+  const Unpacked ua = Unpack(a);
+  const Unpacked ub = Unpack(b);
+  if (ka == Kind::kInfinity || kb == Kind::kInfinity) {
+    const bool zero_operand =
+        (ka == Kind::kFinite && ua.mant == 0) || (kb == Kind::kFinite && ub.mant == 0);
+    return zero_operand ? kIndefinite : Infinity(negative);
+  }
+  if (ua.mant == 0 || ub.mant == 0) return Zero(negative);
+  // (sa * 2^(ea-63)) * (sb * 2^(eb-63)) = P * 2^(ea+eb-126), P in [2^126, 2^128).
+  Unpacked p;
+  p.negative = negative;
+  p.mant =
+      u128{static_cast<std::uint64_t>(ua.mant >> 64)} * static_cast<std::uint64_t>(ub.mant >> 64);
+  p.exponent = ua.exponent + ub.exponent + 1;
+  return RoundPack(Normalize(p));
+}
+
+Extended Divide(Extended a, Extended b) {
+  const Kind ka = KindOf(a);
+  const Kind kb = KindOf(b);
+  const bool negative = a.Negative() != b.Negative();
+  if (ka == Kind::kNaN || kb == Kind::kNaN) return PropagateNaN(a, b);
+  const Unpacked ua = Unpack(a);
+  const Unpacked ub = Unpack(b);
+  if (ka == Kind::kInfinity) return kb == Kind::kInfinity ? kIndefinite : Infinity(negative);
+  if (kb == Kind::kInfinity) return Zero(negative);
+  if (ub.mant == 0) return ua.mant == 0 ? kIndefinite : Infinity(negative);
+  if (ua.mant == 0) return Zero(negative);
+  // Long division of the significands, two 64-bit quotient digits below the
+  // leading one: sa/sb = hi + mid/2^64 + lo/2^128 + remainder.
+  const auto sa = static_cast<std::uint64_t>(ua.mant >> 64);
+  const auto sb = static_cast<std::uint64_t>(ub.mant >> 64);
+  const std::uint64_t hi = sa >= sb ? 1 : 0;
+  u128 rem = sa - (hi != 0 ? sb : 0);
+  rem <<= 64;
+  const auto mid = static_cast<std::uint64_t>(rem / sb);
+  rem = (rem % sb) << 64;
+  const auto lo = static_cast<std::uint64_t>(rem / sb);
+  const bool sticky = rem % sb != 0;
+  Unpacked q;
+  q.negative = negative;
+  if (hi != 0) {  // quotient in [1, 2): the leading one sits at 2^128
+    q.mant = (u128{1} << 127) | (u128{mid} << 63) | (lo >> 1) | (lo & 1) | (sticky ? 1 : 0);
+    q.exponent = ua.exponent - ub.exponent;
+  } else {  // quotient in (1/2, 1): mid has its top bit set
+    q.mant = (u128{mid} << 64) | lo | (sticky ? 1 : 0);
+    q.exponent = ua.exponent - ub.exponent - 1;
+  }
+  return RoundPack(q);
+}
+
+Extended Add(Extended a, Extended b) {
+  const Kind ka = KindOf(a);
+  const Kind kb = KindOf(b);
+  if (ka == Kind::kNaN || kb == Kind::kNaN) return PropagateNaN(a, b);
+  if (ka == Kind::kInfinity || kb == Kind::kInfinity) {
+    if (ka == Kind::kInfinity && kb == Kind::kInfinity && a.Negative() != b.Negative()) {
+      return kIndefinite;
+    }
+    return ka == Kind::kInfinity ? Infinity(a.Negative()) : Infinity(b.Negative());
+  }
+  Unpacked big = Unpack(a);
+  Unpacked small = Unpack(b);
+  if (big.mant == 0 && small.mant == 0) return Zero(big.negative && small.negative);
+  if (MagnitudeLess(big, small)) std::swap(big, small);
+  if (small.mant == 0) return RoundPack(big);
+  const u128 aligned = ShiftRightJam(small.mant, big.exponent - small.exponent);
+  Unpacked sum;
+  sum.negative = big.negative;
+  sum.exponent = big.exponent;
+  if (big.negative == small.negative) {
+    sum.mant = big.mant + aligned;
+    if (sum.mant < big.mant) {  // carried out of bit 127
+      sum.mant = (sum.mant >> 1) | (sum.mant & 1) | (u128{1} << 127);
+      ++sum.exponent;
+    }
+  } else {
+    sum.mant = big.mant - aligned;
+    if (sum.mant == 0) return Zero(false);  // exact cancellation is +0 when rounding to nearest
+    sum = Normalize(sum);
+  }
+  return RoundPack(sum);
+}
+
+double RoundToDouble(Extended x) {
+  const Kind kind = KindOf(x);
+  const std::uint64_t sign = x.Negative() ? std::uint64_t{1} << 63 : 0;
+  std::uint64_t bits = 0;
+  if (kind == Kind::kNaN) {
+    bits = sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
+           ((x.significand >> 11) & 0xFFFFFFFFFFFFFu);
+  } else if (kind == Kind::kInfinity) {
+    bits = sign | (std::uint64_t{0x7FF} << 52);
+  } else {
+    const Rounded r = RoundToPrecision(Unpack(x), kDoubleFormat);
+    if (r.overflow) {
+      bits = sign | (std::uint64_t{0x7FF} << 52);
+    } else if ((r.significand >> 52) == 0) {  // subnormal or zero
+      bits = sign | r.significand;
+    } else {
+      bits = sign | (static_cast<std::uint64_t>(r.exponent + 1023) << 52) |
+             (r.significand & 0xFFFFFFFFFFFFFu);
+    }
+  }
+  return std::bit_cast<double>(bits);
+}
+
+std::uint64_t RoundMagnitudeToInteger(Extended x) {
+  const Unpacked u = Unpack(x);
+  if (u.mant == 0) return 0;
+  // The integer part of mant * 2^(exponent-127) is mant >> (127 - exponent).
+  const std::int64_t shift = std::int64_t{127} - u.exponent;
+  if (shift < 64) return ~std::uint64_t{0};  // outside the domain
+  return static_cast<std::uint64_t>(
+      detail::ShiftRightRoundEven(u.mant, shift > 200 ? 200 : static_cast<int>(shift)));
+}
+
+}  // namespace quellar

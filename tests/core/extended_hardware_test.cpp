@@ -1,0 +1,219 @@
+// Differential test of the software extended reals against the x87 unit,
+// where long double is the 80-bit format and runs at 64-bit precision with
+// round to nearest (the process default on x86-64 Linux, which nothing here
+// changes). Every failure prints its operands and the seed; rerun with
+// QUELLAR_SEED=<seed> to replay it.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "quellar/extended.h"
+
+namespace quellar {
+namespace {
+
+constexpr bool kHardwareIsExtended = LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384;
+
+std::uint64_t Seed() {
+  const char* env = std::getenv("QUELLAR_SEED");
+  return env != nullptr ? std::strtoull(env, nullptr, 0) : 20261215u;
+}
+
+std::string Hex(Extended x) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%04X:%016" PRIX64, x.sign_exponent, x.significand);
+  return buf;
+}
+
+long double ToHardware(Extended x) {
+  long double value = 0;
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &x.significand, 8);
+  std::memcpy(bytes + 8, &x.sign_exponent, 2);
+  std::memcpy(&value, bytes, sizeof value);
+  return value;
+}
+
+Extended FromHardware(long double value) {
+  unsigned char bytes[sizeof(long double)];
+  std::memcpy(bytes, &value, sizeof value);
+  Extended x;
+  std::memcpy(&x.significand, bytes, 8);
+  std::memcpy(&x.sign_exponent, bytes + 8, 2);
+  return x;
+}
+
+// Operands drawn to reach the awkward places: significands with long runs of
+// ones or zeros (ties, carries into the next binade), exponents near the
+// bias (where the calculation lives), near both ends of the range (overflow,
+// subnormal results), subnormal operands, zeros and infinities.
+class OperandSource {
+ public:
+  explicit OperandSource(std::uint64_t seed) : rng_(seed) {}
+
+  std::uint64_t Bits() { return rng_(); }
+
+  std::uint64_t Significand() {
+    switch (rng_() % 8) {
+      case 0:  // few significant bits: exact products, ties on addition
+        return Extended::kIntegerBit | (rng_() << (rng_() % 64)) >> (rng_() % 64 | 1);
+      case 1:  // all ones, less a little: carries into the next binade
+        return ~std::uint64_t{0} - (rng_() % 4);
+      case 2:  // a power of two, plus a little
+        return Extended::kIntegerBit + (rng_() % 4);
+      case 3: {  // random, with trailing zeros
+        const unsigned zeros = static_cast<unsigned>(rng_() % 63);
+        return (rng_() | Extended::kIntegerBit) >> zeros << zeros;
+      }
+      default:
+        return rng_() | Extended::kIntegerBit;
+    }
+  }
+
+  std::uint16_t Field() {
+    switch (rng_() % 10) {
+      case 0:
+        return static_cast<std::uint16_t>(1 + rng_() % 80);  // smallest normals
+      case 1:
+        return static_cast<std::uint16_t>(0x7FFE - rng_() % 80);  // largest finite
+      case 2:
+        return static_cast<std::uint16_t>(1 + rng_() % 0x7FFE);  // anywhere
+      default:  // within 2^±(4950*log2(10)+70) of one: the values the core reaches
+        return static_cast<std::uint16_t>(Extended::kBias - 16500 / 2 + rng_() % 16500);
+    }
+  }
+
+  Extended Finite() {
+    const auto sign = static_cast<std::uint16_t>(rng_() & 1 ? 0x8000 : 0);
+    const std::uint64_t roll = rng_() % 1000;
+    if (roll == 0) return Extended::FromBits(sign, 0);
+    if (roll < 8) return Extended::FromBits(sign, rng_() >> (1 + rng_() % 63));  // subnormal
+    return Extended::FromBits(static_cast<std::uint16_t>(sign | Field()), Significand());
+  }
+
+  Extended Any() {
+    if (rng_() % 500 == 0) {
+      return Extended::FromBits(static_cast<std::uint16_t>((rng_() & 1 ? 0x8000 : 0) | 0x7FFF),
+                                Extended::kIntegerBit);
+    }
+    return Finite();
+  }
+
+  // Two operands whose exact sum or product is often a tie at 64 bits.
+  std::pair<Extended, Extended> TiePair(bool for_product) {
+    const auto field = static_cast<std::uint16_t>(Extended::kBias - 200 + rng_() % 400);
+    if (for_product) {  // two 33-bit odd numbers: a 65- or 66-bit odd product
+      const std::uint64_t u = (rng_() | (std::uint64_t{1} << 32) | 1) & 0x1FFFFFFFFu;
+      const std::uint64_t v = (rng_() | (std::uint64_t{1} << 32) | 1) & 0x1FFFFFFFFu;
+      return {Extended::FromBits(field, u << 31), Extended::FromBits(field, v << 31)};
+    }
+    const Extended a = Extended::FromBits(field, Significand());
+    const unsigned below = 64 + static_cast<unsigned>(rng_() % 3);  // half an ulp, or near it
+    const auto sign = static_cast<std::uint16_t>(rng_() & 1 ? 0x8000 : 0);
+    return {a, Extended::FromBits(static_cast<std::uint16_t>((field - below) | sign),
+                                  Extended::kIntegerBit | (rng_() % 2))};
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
+
+class ExtendedHardwareTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!kHardwareIsExtended) GTEST_SKIP() << "long double is not the 80-bit format here";
+    std::printf("seed %" PRIu64 " (QUELLAR_SEED to replay)\n", Seed());
+  }
+};
+
+struct BinaryCase {
+  const char* name;
+  Extended (*soft)(Extended, Extended);
+  long double (*hard)(long double, long double);
+};
+
+const BinaryCase kBinaryCases[] = {
+    {"multiply", &Multiply, [](long double a, long double b) { return a * b; }},
+    {"divide", &Divide, [](long double a, long double b) { return a / b; }},
+    {"add", &Add, [](long double a, long double b) { return a + b; }},
+};
+
+TEST_F(ExtendedHardwareTest, ArithmeticMatchesTheX87Unit) {
+  constexpr int kRandomPairs = 1500000;
+  constexpr int kTiePairs = 200000;
+  for (const BinaryCase& op : kBinaryCases) {
+    OperandSource source(Seed());
+    int failures = 0;
+    auto check = [&](Extended a, Extended b) {
+      const Extended soft = op.soft(a, b);
+      const Extended hard = FromHardware(op.hard(ToHardware(a), ToHardware(b)));
+      if (soft != hard && ++failures <= 10) {
+        ADD_FAILURE() << op.name << "(" << Hex(a) << ", " << Hex(b) << "): software " << Hex(soft)
+                      << ", hardware " << Hex(hard);
+      }
+    };
+    for (int i = 0; i < kRandomPairs; ++i) {
+      const Extended a = source.Any();
+      check(a, source.Any());
+    }
+    const bool product = op.soft == &Multiply;
+    for (int i = 0; i < kTiePairs; ++i) {
+      const auto [a, b] = source.TiePair(product);
+      check(a, b);
+      check(b, a);
+    }
+    EXPECT_EQ(failures, 0) << op.name;
+  }
+}
+
+TEST_F(ExtendedHardwareTest, ConversionsMatchTheX87Unit) {
+  OperandSource source(Seed() + 1);
+  int failures = 0;
+  auto fail = [&](const std::string& what) {
+    if (++failures <= 10) ADD_FAILURE() << what;
+  };
+  for (int i = 0; i < 2000000; ++i) {
+    // Narrowing to double, across the double's whole range and beyond it.
+    Extended x = source.Any();
+    if (i % 2 == 0 && (x.significand & Extended::kIntegerBit) != 0) {
+      x.sign_exponent = static_cast<std::uint16_t>((x.sign_exponent & 0x8000) |
+                                                   (Extended::kBias - 1100 + source.Bits() % 2200));
+    }
+    const double soft_double = RoundToDouble(x);
+    const auto hard_double = static_cast<double>(ToHardware(x));
+    if (std::memcmp(&soft_double, &hard_double, sizeof(double)) != 0) {
+      fail("RoundToDouble(" + Hex(x) + ")");
+    }
+    // Widening from double and from 64-bit integers is exact.
+    double d = 0;
+    const std::uint64_t bits = source.Bits();
+    std::memcpy(&d, &bits, sizeof d);
+    if (!std::isnan(d) && Extended::FromDouble(d) != FromHardware(static_cast<long double>(d))) {
+      fail("FromDouble(" + std::to_string(bits) + ")");
+    }
+    const auto n = static_cast<std::int64_t>(source.Bits() >> (source.Bits() % 64));
+    const std::int64_t signed_n = source.Bits() & 1 ? -n : n;
+    if (Extended::FromInt64(signed_n) != FromHardware(static_cast<long double>(signed_n))) {
+      fail("FromInt64(" + std::to_string(signed_n) + ")");
+    }
+    // Rounding to an integer, below 2^64 and with many exact halves.
+    Extended y = Extended::FromBits(
+        static_cast<std::uint16_t>(Extended::kBias - 2 + source.Bits() % 65), source.Significand());
+    const long double hard_rounded = std::nearbyint(std::fabs(ToHardware(y)));
+    if (hard_rounded < 18446744073709551616.0L &&
+        RoundMagnitudeToInteger(y) != static_cast<std::uint64_t>(hard_rounded)) {
+      fail("RoundMagnitudeToInteger(" + Hex(y) + ")");
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
+}  // namespace
+}  // namespace quellar

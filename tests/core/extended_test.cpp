@@ -1,0 +1,104 @@
+// The extended reals on values whose results are known exactly; these run on
+// every processor, including those whose long double is another format.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <limits>
+
+#include "quellar/extended.h"
+
+namespace quellar {
+namespace {
+
+constexpr Extended X(std::uint16_t sign_exponent, std::uint64_t significand) {
+  return Extended::FromBits(sign_exponent, significand);
+}
+
+const Extended kOne = X(0x3FFF, 0x8000000000000000u);
+const Extended kTwo = X(0x4000, 0x8000000000000000u);
+const Extended kThree = X(0x4000, 0xC000000000000000u);
+
+struct OpCase {
+  const char* what;
+  Extended result;
+  Extended expected;
+};
+
+TEST(Extended, OperationsRoundOnceToNearestEven) {
+  const Extended smallest_normal = X(0x0001, 0x8000000000000000u);
+  const Extended largest = X(0x7FFE, 0xFFFFFFFFFFFFFFFFu);
+  const Extended cases_ulp = X(0x3FBF, 0x8000000000000000u);  // 2^-64: half an ulp of 1
+  const OpCase cases[] = {
+      {"1/3", Divide(kOne, kThree), X(0x3FFD, 0xAAAAAAAAAAAAAAABu)},
+      {"2/3", Divide(kTwo, kThree), X(0x3FFE, 0xAAAAAAAAAAAAAAABu)},
+      {"-2/3", Divide(kTwo, Negate(kThree)), X(0xBFFE, 0xAAAAAAAAAAAAAAABu)},
+      {"0.9 x 1", Multiply(X(0x3FFE, 0xE666666666666666u), kOne), X(0x3FFE, 0xE666666666666666u)},
+      {"3 x 3", Multiply(kThree, kThree), X(0x4002, 0x9000000000000000u)},
+      {"tie to even stays", Add(kOne, cases_ulp), kOne},
+      {"tie to even rounds up", Add(X(0x3FFF, 0x8000000000000001u), cases_ulp),
+       X(0x3FFF, 0x8000000000000002u)},
+      {"carry into the next binade", Add(X(0x3FFF, 0xFFFFFFFFFFFFFFFFu), cases_ulp),
+       X(0x4000, 0x8000000000000000u)},
+      {"cancellation is +0", Add(kThree, Negate(kThree)), X(0x0000, 0)},
+      {"-0 + -0", Add(X(0x8000, 0), X(0x8000, 0)), X(0x8000, 0)},
+      {"overflow", Multiply(largest, kTwo), X(0x7FFF, 0x8000000000000000u)},
+      {"gradual underflow", Divide(smallest_normal, kTwo), X(0x0000, 0x4000000000000000u)},
+      {"subnormal back to normal", Multiply(X(0x0000, 0x4000000000000000u), kTwo), smallest_normal},
+      {"x / 0", Divide(kOne, X(0x8000, 0)), X(0xFFFF, 0x8000000000000000u)},
+      {"0 / 0", Divide(X(0, 0), X(0, 0)), X(0xFFFF, 0xC000000000000000u)},
+      {"1 from int", Extended::FromInt64(1), kOne},
+      {"-2^63 from int", Extended::FromInt64(std::numeric_limits<std::int64_t>::min()),
+       X(0xC03E, 0x8000000000000000u)},
+      {"2^64-1", Extended::FromMagnitude(false, ~std::uint64_t{0}), X(0x403E, ~std::uint64_t{0})},
+      {"0.1 from double", Extended::FromDouble(0.1), X(0x3FFB, 0xCCCCCCCCCCCCD000u)},
+      {"smallest subnormal double", Extended::FromDouble(std::numeric_limits<double>::denorm_min()),
+       X(0x3BCD, 0x8000000000000000u)},
+  };
+  for (const OpCase& c : cases) {
+    EXPECT_EQ(c.result, c.expected) << c.what;
+  }
+}
+
+TEST(Extended, NarrowingToDoubleRoundsToNearestEven) {
+  const double one_ulp_up = std::bit_cast<double>(std::bit_cast<std::uint64_t>(1.0) + 1);
+  const struct {
+    Extended in;
+    double out;
+  } cases[] = {
+      {X(0x3FFF, 0x8000000000000400u), 1.0},            // 1 + 2^-53: tie, stays even
+      {X(0x3FFF, 0x8000000000000401u), one_ulp_up},     // just above the tie
+      {X(0x3FFF, 0x8000000000000C00u), 1.0 + 0x1p-51},  // 1 + 3*2^-53: tie, rounds up
+      {X(0x3FFD, 0xAAAAAAAAAAAAAAABu), 1.0 / 3.0},
+      {X(0x43FE, 0xFFFFFFFFFFFFFC00u), std::numeric_limits<double>::infinity()},
+      {X(0x3BCC, 0x8000000000000001u), std::numeric_limits<double>::denorm_min()},
+      {X(0x3BCC, 0x8000000000000000u), 0.0},  // half the smallest subnormal: tie to zero
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(RoundToDouble(c.in)),
+              std::bit_cast<std::uint64_t>(c.out))
+        << std::hex << c.in.sign_exponent << ":" << c.in.significand;
+  }
+}
+
+TEST(Extended, RoundingToAnIntegerTiesToEven) {
+  const struct {
+    Extended in;
+    std::uint64_t out;
+  } cases[] = {
+      {X(0x4000, 0xA000000000000000u), 2},  // 2.5
+      {X(0x4000, 0xE000000000000000u), 4},  // 3.5
+      {X(0xC000, 0xE000000000000000u), 4},  // -3.5: the magnitude
+      {X(0x3FFE, 0x8000000000000000u), 0},  // 0.5
+      {X(0x3FFE, 0x8000000000000001u), 1},  // just above 0.5
+      {X(0x3FFD, 0xFFFFFFFFFFFFFFFFu), 0},  // just below 0.5
+      {X(0x403E, 0xFFFFFFFFFFFFFFFFu), ~std::uint64_t{0}},
+      {X(0x403A, 0xDE0B6B3A763FFFF8u), 1000000000000000000u},  // 10^18 - 0.5: to the even 10^18
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RoundMagnitudeToInteger(c.in), c.out) << std::hex << c.in.significand;
+  }
+}
+
+}  // namespace
+}  // namespace quellar
