@@ -1,0 +1,58 @@
+#include "arguments.h"
+
+namespace quellar::cli {
+
+#define QUELLAR_CG_USAGE               \
+  "Usage: quellar-cg ROOT TIP SWEEP\n" \
+  "       quellar-cg --batch\n"        \
+  "       quellar-cg --help | --version\n"
+
+const char kUsage[] = QUELLAR_CG_USAGE;
+
+const char kHelp[] = QUELLAR_CG_USAGE
+    "\n"
+    "Tells where the centre of gravity (CG) of a tapered, possibly swept flying\n"
+    "wing belongs. ROOT and TIP are the root and tip chords, SWEEP is how far the\n"
+    "tip's leading edge lies behind the root's (negative when it lies ahead), all\n"
+    "in whole millimetres. Prints the normal CG (a quarter of the mean\n"
+    "aerodynamic chord) and the forward CG, both measured back from the root's\n"
+    "leading edge:\n"
+    "  CG Normal (mm): N\n"
+    "  CG Adiantado (mm): F\n"
+    "\n"
+    "  --batch    read lines ROOT<TAB>TIP<TAB>SWEEP from standard input and write\n"
+    "             one line for each: N<TAB>F, or error<TAB>MESSAGE\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "These are options only when given alone. Three arguments are always the\n"
+    "three values, so negative values need no quoting and \"--\" has no special\n"
+    "meaning. A value is a 32-bit integer, decimal or hexadecimal ($FA, 0xFA),\n"
+    "with optional leading spaces and sign; anything else, the empty text\n"
+    "included, is reported as not a valid integer value. Numbers are written\n"
+    "with the decimal separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
+    "\n"
+    "Exit status: 0 when every result was computed; 1 when a value was invalid,\n"
+    "a divisor was zero, or reading or writing failed; 2 on a usage error.\n";
+
+Command ParseCommand(int argc, const char* const* argv) {
+  Command command;
+  if (argc == 4) {
+    command.mode = Mode::kSingle;
+    command.root = argv[1];
+    command.tip = argv[2];
+    command.sweep = argv[3];
+  } else if (argc == 2) {
+    const std::string_view option = argv[1];
+    if (option == "--batch") {
+      command.mode = Mode::kBatch;
+    } else if (option == "--help") {
+      command.mode = Mode::kHelp;
+    } else if (option == "--version") {
+      command.mode = Mode::kVersion;
+    }
+  }
+  return command;
+}
+
+}  // namespace quellar::cli

@@ -1,0 +1,65 @@
+#include "line_reader.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quellar::cli {
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{1} << 18;
+
+}  // namespace
+
+LineReader::LineReader(int fd) : fd_(fd), buffer_(kBlockSize) {}
+
+LineReader::Status LineReader::Next(std::string_view* line) {
+  for (;;) {
+    const char* start = buffer_.data() + begin_;
+    const std::size_t available = end_ - begin_;
+    if (const void* newline = std::memchr(start + scanned_, '\n', available - scanned_)) {
+      const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - start);
+      *line = std::string_view(start, length);
+      begin_ += length + 1;
+      scanned_ = 0;
+      return Status::kLine;
+    }
+    scanned_ = available;
+    if (at_end_) {
+      if (available == 0) return Status::kEnd;
+      *line = std::string_view(start, available);
+      begin_ = end_;
+      scanned_ = 0;
+      return Status::kLine;
+    }
+    if (!Refill()) return Status::kError;
+  }
+}
+
+bool LineReader::Refill() {
+  const std::size_t kept = end_ - begin_;
+  if (kept + kBlockSize <= buffer_.size() / 2 && buffer_.size() > kBlockSize) {
+    // After a long line: give the memory back.
+    std::vector<char> smaller(kept + kBlockSize);
+    std::memcpy(smaller.data(), buffer_.data() + begin_, kept);
+    buffer_.swap(smaller);
+  } else {
+    if (begin_ != 0) std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
+    if (kept == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  }
+  begin_ = 0;
+  end_ = kept;
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (got == 0) at_end_ = true;
+    end_ += static_cast<std::size_t>(got);
+    return true;
+  }
+}
+
+}  // namespace quellar::cli

@@ -1,0 +1,45 @@
+#include "output.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace quellar::cli {
+
+bool WriteAll(int fd, std::string_view data) noexcept {
+  while (!data.empty()) {
+    const ssize_t written = ::write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+void Complain(std::string_view message) noexcept {
+  try {
+    std::string line = "quellar-cg: ";
+    line.append(message).push_back('\n');
+    WriteAll(STDERR_FILENO, line);
+  } catch (...) {
+    // Out of memory for the line itself: say what can be said.
+    WriteAll(STDERR_FILENO, "quellar-cg: out of memory\n");
+  }
+}
+
+void ComplainAboutErrno(std::string_view what) noexcept {
+  const int error = errno;
+  try {
+    std::string message(what);
+    message.append(": ").append(std::strerror(error)).push_back('.');
+    Complain(message);
+  } catch (...) {
+    Complain(what);
+  }
+}
+
+}  // namespace quellar::cli
