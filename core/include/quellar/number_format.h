@@ -24,6 +24,10 @@ char LocaleDecimalSeparator() noexcept;
 // "." when no locale answers or its separator is longer than one byte.
 void RefreshNumberFormat() noexcept;
 
+// Sets the separator directly, for a caller that learns it elsewhere (and
+// for tests that need a given separator whatever the machine's locales).
+void SetLocaleDecimalSeparator(char separator) noexcept;
+
 // The separator of the named locale by the same rules ("." when unknown).
 char DecimalSeparatorOfLocale(const char* locale_name) noexcept;
 

@@ -1,0 +1,89 @@
+#include "quellar/number_format.h"
+
+#include <cstring>
+
+#include "quellar/decimal_form.h"
+
+namespace quellar {
+namespace {
+
+// Longest text: "-", "0", the separator, three zeros and 15 digits (21
+// bytes); scientific notation needs at most 15 digits, the separator, "E-"
+// and four exponent digits after the sign.
+constexpr std::size_t kMaxTextLength = 32;
+
+// Writes the text of `form` at `text` and returns its length.
+std::size_t Layout(const DecimalForm& form, char separator, char* text) {
+  char* p = text;
+  if (form.exponent == DecimalForm::kNaNExponent) {
+    std::memcpy(p, "NAN", 3);
+    return 3;
+  }
+  if (form.negative) *p++ = '-';
+  if (form.exponent == DecimalForm::kInfinityExponent) {
+    std::memcpy(p, "INF", 3);
+    return static_cast<std::size_t>(p - text) + 3;
+  }
+  const int e = form.exponent;
+  const int k = form.digit_count;
+  const char* digits = form.digits;
+  if (k == 0) {
+    *p++ = '0';
+  } else if (e > 15 || e < -3) {
+    *p++ = digits[0];
+    if (k > 1) {
+      *p++ = separator;
+      std::memcpy(p, digits + 1, static_cast<std::size_t>(k - 1));
+      p += k - 1;
+    }
+    *p++ = 'E';
+    int power = e - 1;
+    if (power < 0) {
+      *p++ = '-';
+      power = -power;
+    }
+    char reversed[8];
+    int n = 0;
+    do {
+      reversed[n++] = static_cast<char>('0' + power % 10);
+      power /= 10;
+    } while (power != 0);
+    while (n > 0) *p++ = reversed[--n];
+  } else if (e >= 1) {
+    if (k <= e) {
+      std::memcpy(p, digits, static_cast<std::size_t>(k));
+      std::memset(p + k, '0', static_cast<std::size_t>(e - k));
+      p += e;
+    } else {
+      std::memcpy(p, digits, static_cast<std::size_t>(e));
+      p += e;
+      *p++ = separator;
+      std::memcpy(p, digits + e, static_cast<std::size_t>(k - e));
+      p += k - e;
+    }
+  } else {
+    *p++ = '0';
+    *p++ = separator;
+    std::memset(p, '0', static_cast<std::size_t>(-e));
+    p += -e;
+    std::memcpy(p, digits, static_cast<std::size_t>(k));
+    p += k;
+  }
+  return static_cast<std::size_t>(p - text);
+}
+
+}  // namespace
+
+void AppendGeneral15(Extended x, std::string* out) {
+  const char separator = LocaleDecimalSeparator();
+  char text[kMaxTextLength];
+  out->append(text, Layout(ToDecimalForm(x), separator, text));
+}
+
+std::string FormatGeneral15(Extended x) {
+  std::string text;
+  AppendGeneral15(x, &text);
+  return text;
+}
+
+}  // namespace quellar

@@ -1,0 +1,173 @@
+#include "quellar/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "quellar/decimal_form.h"
+
+namespace quellar {
+namespace {
+
+// Every test here formats with a known separator and leaves "." behind.
+class FormatGeneral15Test : public ::testing::Test {
+ protected:
+  void SetUp() override { SetLocaleDecimalSeparator('.'); }
+  void TearDown() override { SetLocaleDecimalSeparator('.'); }
+};
+
+struct FormatCase {
+  Extended value;
+  const char* text;
+};
+
+Extended D(double value) { return Extended::FromDouble(value); }
+
+template <std::size_t N>
+void ExpectTexts(const FormatCase (&cases)[N]) {
+  for (const FormatCase& c : cases) {
+    EXPECT_EQ(FormatGeneral15(c.value), c.text)
+        << std::hex << c.value.sign_exponent << ":" << c.value.significand;
+  }
+}
+
+TEST_F(FormatGeneral15Test, LaysOutFixedAndScientificNotation) {
+  const FormatCase cases[] = {
+      {D(0.0), "0"},
+      {D(-0.0), "0"},
+      {D(0.5), "0.5"},
+      {D(-2.5), "-2.5"},
+      {D(100), "100"},
+      {D(267), "267"},
+      // 267 + 612 * 2^-55 = 267.000000000000016986...
+      {Extended::FromBits(0x4007, 0x8580000000000264u), "267"},
+      {D(296.66666666666669), "296.666666666667"},
+      {D(12345.678), "12345.678"},
+      {D(1.0 / 3), "0.333333333333333"},
+      {D(2.0 / 3), "0.666666666666667"},
+      {D(0.001234), "0.001234"},
+      {D(0.0001), "0.0001"},
+      {D(std::nextafter(0.0001, 0.0)), "0.0001"},
+      {D(0.00009), "9E-5"},
+      {D(0.00001), "1E-5"},
+      {D(1.5e-7), "1.5E-7"},
+      {D(999999999999999), "999999999999999"},
+      {D(999999999999999.875), "1E15"},
+      {D(1e15), "1E15"},
+      {D(100000000000000.5), "100000000000001"},
+      {D(1234567890123456), "1.23456789012346E15"},
+      {D(123456789012345678.0), "1.23456789012346E17"},
+      {D(-1e20), "-1E20"},
+      {D(1973.167815390535), "1973.16781539054"},
+      {D(std::numeric_limits<double>::denorm_min()), "4.94065645841247E-324"},
+      {D(std::numeric_limits<double>::min()), "2.2250738585072E-308"},
+      {D(std::numeric_limits<double>::max()), "1.79769313486232E308"},
+      {D(-std::numeric_limits<double>::max()), "-1.79769313486232E308"},
+      {D(9.93408519432939e-265), "9.93408519432939E-265"},
+      {D(1e-300), "1E-300"},
+      {D(0.1), "0.1"},
+      {D(123.456), "123.456"},
+      {D(-0.00123), "-0.00123"},
+      {D(1e14), "100000000000000"},
+      {D(12345678901234.5), "12345678901234.5"},
+  };
+  ExpectTexts(cases);
+}
+
+TEST_F(FormatGeneral15Test, ReachesBothEndsOfTheExtendedRange) {
+  const FormatCase cases[] = {
+      {Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFFu), "1.18973149535723E4932"},
+      {Extended::FromBits(0x0001, 0x8000000000000000u), "3.36210314311209E-4932"},
+      // An unnormal counts at its face value: 2^-16445.
+      {Extended::FromBits(0x0001, 0x0000000000000001u), "3.64519953188247E-4951"},
+      // Field 0 is zero whatever the significand.
+      {Extended::FromBits(0x0000, 0x0000000000000001u), "0"},
+      {Extended::FromBits(0x8000, 0x8000000000000000u), "0"},
+      // A pseudo-zero, and an unnormal of 3 * 2^(16383 - 16383 - 62) = 0.75.
+      {Extended::FromBits(0x1234, 0), "0"},
+      {Extended::FromBits(0x3FFF, 0x6000000000000000u), "0.75"},
+  };
+  ExpectTexts(cases);
+}
+
+TEST_F(FormatGeneral15Test, SpecialValues) {
+  const FormatCase cases[] = {
+      {D(std::numeric_limits<double>::infinity()), "INF"},
+      {D(-std::numeric_limits<double>::infinity()), "-INF"},
+      {D(std::numeric_limits<double>::quiet_NaN()), "NAN"},
+      {D(-std::numeric_limits<double>::quiet_NaN()), "NAN"},
+      {Extended::FromBits(0xFFFF, 0xC000000000000000u), "NAN"},
+      {Extended::FromBits(0x7FFF, 0x8000000000000001u), "NAN"},
+      // Integer bit clear: an infinity, whatever the rest.
+      {Extended::FromBits(0x7FFF, 0), "INF"},
+      {Extended::FromBits(0xFFFF, 0x4000000000000000u), "-INF"},
+  };
+  ExpectTexts(cases);
+}
+
+TEST_F(FormatGeneral15Test, UsesTheSeparatorOfTheMoment) {
+  SetLocaleDecimalSeparator(',');
+  EXPECT_EQ(FormatGeneral15(D(0.5)), "0,5");
+  EXPECT_EQ(FormatGeneral15(D(296.66666666666669)), "296,666666666667");
+  EXPECT_EQ(FormatGeneral15(D(1234567890123456)), "1,23456789012346E15");
+  EXPECT_EQ(FormatGeneral15(D(100)), "100");
+  SetLocaleDecimalSeparator('.');
+  EXPECT_EQ(FormatGeneral15(D(0.5)), "0.5");
+}
+
+TEST_F(FormatGeneral15Test, AppendKeepsWhatIsThere) {
+  std::string text = "X = ";
+  AppendGeneral15(D(-2.5), &text);
+  EXPECT_EQ(text, "X = -2.5");
+}
+
+// The decimal form of a double against the digits of the C library, which
+// are exact: rounding those to 18 digits and then on the 16th alone must give
+// the same 15 digits and exponent, unless the 18 exact digits end within one
+// unit of a half (...499 or ...500), where the scaled value may round either
+// way.
+TEST(ToDecimalForm, MatchesExactDigitsAcrossAllDoubles) {
+  std::mt19937_64 random(20261215);
+  int compared = 0;
+  for (int i = 0; i < 300000; ++i) {
+    std::uint64_t bits = random();
+    if (i % 4 == 0) bits &= 0x800FFFFFFFFFFFFFu | (std::uint64_t{random() % 8} << 52);  // tiny
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (!std::isfinite(value) || value == 0) continue;
+
+    char exact[64];  // d.ddddddddddddddddde[+-]x: 18 digits correctly rounded
+    std::snprintf(exact, sizeof exact, "%.17e", value);
+    const char* p = exact + (value < 0 ? 1 : 0);
+    std::string digits;
+    digits += p[0];
+    digits.append(p + 2, 17);
+    int exponent = std::atoi(p + 20) + 1;
+    const int last3 = std::stoi(digits.substr(15, 3));
+    if (last3 == 499 || last3 == 500) continue;
+
+    std::uint64_t top = std::stoull(digits.substr(0, 15));
+    if (digits[15] >= '5' && ++top == 1000000000000000u) {
+      top = 100000000000000u;
+      ++exponent;
+    }
+    std::string expected = std::to_string(top);
+    expected.erase(expected.find_last_not_of('0') + 1);
+
+    const DecimalForm form = ToDecimalForm(Extended::FromDouble(value));
+    ASSERT_EQ(std::string(form.digits), expected) << exact;
+    ASSERT_EQ(form.digit_count, static_cast<int>(expected.size())) << exact;
+    ASSERT_EQ(form.exponent, exponent) << exact;
+    ASSERT_EQ(form.negative, value < 0) << exact;
+    ++compared;
+  }
+  EXPECT_GT(compared, 250000);
+}
+
+}  // namespace
+}  // namespace quellar

@@ -1,0 +1,128 @@
+#include "quellar/parse_int32.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "quellar/errors.h"
+
+namespace quellar {
+namespace {
+
+struct ValidCase {
+  const char* text;
+  std::int32_t value;
+};
+
+TEST(ParseInt32Text, AcceptsDecimalAndHexadecimalTexts) {
+  const ValidCase cases[] = {
+      {"250", 250},
+      {"   250", 250},
+      {"+250", 250},
+      {"00250", 250},
+      {" -30", -30},
+      {"0", 0},
+      {"-0", 0},
+      {"+0", 0},
+      {"2147483647", 2147483647},
+      {"0002147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
+      {"-0002147483648", -2147483647 - 1},
+      {"$FA", 250},
+      {"$fa", 250},
+      {"0xFA", 250},
+      {"0XFA", 250},
+      {"xFA", 250},
+      {"XFA", 250},
+      {"$aBcD", 0xABCD},
+      {"-$FA", -250},
+      {"-0xFA", -250},
+      {"+x10", 16},
+      {"$FFFFFFFF", -1},
+      {"$80000000", -2147483647 - 1},
+      {"-$80000000", -2147483647 - 1},
+      {"-$FFFFFFFF", 1},
+      {"$7FFFFFFF", 2147483647},
+      {"$000000001", 1},
+      {"$00000000000000FFFFFFFF", -1},
+      {"0x0", 0},
+  };
+  for (const ValidCase& c : cases) {
+    std::int32_t value = 12345;
+    EXPECT_TRUE(TryParseInt32Text(c.text, &value)) << "'" << c.text << "'";
+    EXPECT_EQ(value, c.value) << "'" << c.text << "'";
+    EXPECT_EQ(ParseInt32Text(c.text), c.value) << "'" << c.text << "'";
+  }
+}
+
+TEST(ParseInt32Text, RejectsEveryOtherText) {
+  const std::string invalid[] = {
+      "2147483648",
+      "-2147483649",
+      "99999999999",
+      "21474836470",
+      "$100000000",
+      "$123456789",
+      "",
+      "   ",
+      "-",
+      "+",
+      "$",
+      "x",
+      "0x",
+      "-$",
+      "+0X",
+      "250 ",
+      "- 30",
+      "--30",
+      "+-30",
+      "-+30",
+      "1.5",
+      "1,5",
+      "1e3",
+      "12abc",
+      "0$1",
+      "00x1",
+      "$1G",
+      "$ 1",
+      "\t5",
+      std::string("\xA0") + "5",
+      std::string("5\0", 2),
+      std::string("\0", 1),
+      "$$1",
+      "0x$1",
+      "\xFF",
+  };
+  for (const std::string& text : invalid) {
+    std::int32_t value = 12345;
+    EXPECT_FALSE(TryParseInt32Text(text, &value)) << "'" << text << "'";
+    EXPECT_EQ(value, 12345) << "no partial value for '" << text << "'";
+  }
+}
+
+TEST(ParseInt32Text, ErrorQuotesTheWholeTextAsTyped) {
+  const std::string texts[] = {"abc", "", "250 ", "   ", "1,5", std::string(300, '9') + "x"};
+  for (const std::string& text : texts) {
+    try {
+      ParseInt32Text(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
+      EXPECT_STREQ(e.ClassName(), "EConvertError");
+    }
+  }
+}
+
+TEST(WithFinalPeriod, AppendsAPeriodOnlyAfterBytesAboveIt) {
+  EXPECT_EQ(WithFinalPeriod("Floating point division by zero"), "Floating point division by zero.");
+  EXPECT_EQ(WithFinalPeriod("'' is not a valid integer value"), "'' is not a valid integer value.");
+  EXPECT_EQ(WithFinalPeriod("'1' is 5"), "'1' is 5.");
+  EXPECT_EQ(WithFinalPeriod("caf\xE9"), "caf\xE9.");  // bytes above 0x7F count as above "."
+  EXPECT_EQ(WithFinalPeriod(""), "");
+  for (const char* unchanged : {"done.", "ends in blank ", "shout!", "x,", "x-", "(x)", "q'"}) {
+    EXPECT_EQ(WithFinalPeriod(unchanged), unchanged);
+  }
+}
+
+}  // namespace
+}  // namespace quellar
