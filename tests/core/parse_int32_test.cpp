@@ -101,7 +101,9 @@ TEST(ParseInt32Text, RejectsEveryOtherText) {
 }
 
 TEST(ParseInt32Text, ErrorQuotesTheWholeTextAsTyped) {
-  const std::string texts[] = {"abc", "", "250 ", "   ", "1,5", std::string(300, '9') + "x"};
+  const std::string texts[] = {
+      "abc",     "", "250 ", "   ", "1,5", std::string(300, '9') + "x", std::string("3\0", 2),
+      "\xFF\xFE"};
   for (const std::string& text : texts) {
     try {
       ParseInt32Text(text);

@@ -11,18 +11,22 @@ namespace quellar {
 
 class Exception : public std::runtime_error {
  public:
-  explicit Exception(const std::string& message) : std::runtime_error(message) {}
-  // The message exactly as raised, without the period the shell may append.
-  std::string Message() const { return what(); }
+  explicit Exception(const std::string& message) : std::runtime_error(message), message_(message) {}
+  // The message exactly as raised, without the period the shell may append;
+  // unlike what(), it keeps any NUL byte of a quoted input text.
+  const std::string& Message() const noexcept { return message_; }
   // The kind's name, as shown in the start-up failure box.
   virtual const char* ClassName() const noexcept { return "Exception"; }
+
+ private:
+  std::string message_;
 };
 
-#define QUELLAR_ERROR_KIND(Name)                                                  \
-  class Name : public Exception {                                                 \
-   public:                                                                        \
-    using Exception::Exception;                                                   \
-    const char* ClassName() const noexcept override { return #Name; }             \
+#define QUELLAR_ERROR_KIND(Name)                                      \
+  class Name : public Exception {                                     \
+   public:                                                            \
+    using Exception::Exception;                                       \
+    const char* ClassName() const noexcept override { return #Name; } \
   }
 
 // An input text that is not a valid 32-bit integer.
