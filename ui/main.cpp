@@ -1,0 +1,28 @@
+// Quellar, the desktop program: start-up, event loop and end.
+#include <exception>
+#include <string>
+
+#include "princ.h"
+#include "quellar/number_format.h"
+#include "sobre.h"
+#include "toolkit/application.h"
+#include "toolkit/startup.h"
+#include "toolkit/title_rule.h"
+
+int main(int argc, char** argv) {
+  // The decimal separator is read before any window exists.
+  quellar::RefreshNumberFormat();
+
+  // Exits with code 1 and one line on standard error without a display.
+  quellar::ui::TApplication application(argc, argv);
+  try {
+    // The application icon is set here.
+    application.CreateForm(quellar::Form1);
+    application.CreateForm(quellar::Form2);
+  } catch (...) {
+    std::string module = quellar::ui::RunningExecutablePath(argv[0]);
+    module = module.substr(module.rfind('/') + 1);
+    return quellar::ui::ReportStartupFailure(std::current_exception(), module);
+  }
+  return application.Run();
+}
