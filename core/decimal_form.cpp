@@ -1,6 +1,7 @@
 #include "quellar/decimal_form.h"
 
 #include <bit>
+#include <cstring>
 
 namespace quellar {
 namespace {
@@ -13,6 +14,20 @@ constexpr std::uint64_t kTenPow14 = 100000000000000u;
 // |x| * 10^(18 - exponent) rounded to an integer.
 std::uint64_t ScaledDigits(Extended magnitude, int exponent) {
   return RoundMagnitudeToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
+}
+
+// The eight decimal digits of value < 10^8, one per byte, the first digit in
+// the lowest byte (binary values 0-9, not yet characters).
+static_assert(std::endian::native == std::endian::little, "digit bytes are stored little-endian");
+std::uint64_t EightDigitBytes(std::uint32_t value) {
+  // Lanes of 32 bits: the upper and lower four digits.
+  std::uint64_t x = (value / 10000) | (std::uint64_t{value % 10000} << 32);
+  // Each 32-bit lane n < 10^4 becomes n / 100 | (n % 100) << 16.
+  std::uint64_t high = ((x * 10486) >> 20) & 0x0000007F0000007Fu;
+  x = ((x - high * 100) << 16) | high;
+  // Each 16-bit lane m < 100 becomes m / 10 | (m % 10) << 8.
+  high = ((x * 103) >> 10) & 0x000F000F000F000Fu;
+  return ((x - high * 10) << 8) | high;
 }
 
 // value / 10 rounded to nearest, ties to even.
@@ -67,15 +82,17 @@ DecimalForm ToDecimalForm(Extended x) {
     ++exponent;
   }
 
-  int count = 15;
-  while (top % 10 == 0) {
-    top /= 10;
-    --count;
-  }
-  for (int i = count - 1; i >= 0; --i) {
-    form.digits[i] = static_cast<char>('0' + top % 10);
-    top /= 10;
-  }
+  // top has exactly 15 digits: a zero and seven digits, then eight more.
+  constexpr std::uint64_t kZeroChars = 0x3030303030303030u;
+  const std::uint64_t first = EightDigitBytes(static_cast<std::uint32_t>(top / 100000000u)) >> 8;
+  const std::uint64_t last = EightDigitBytes(static_cast<std::uint32_t>(top % 100000000u));
+  // Trailing zero digits are the zero bytes at the top of each word.
+  const int count =
+      last != 0 ? 15 - std::countl_zero(last) / 8 : 7 - (std::countl_zero(first) - 8) / 8;
+  const std::uint64_t first_chars = first | (kZeroChars >> 8);
+  const std::uint64_t last_chars = last | kZeroChars;
+  std::memcpy(form.digits, &first_chars, 8);
+  std::memcpy(form.digits + 7, &last_chars, 8);
   form.digits[count] = '\0';
   form.digit_count = count;
   form.exponent = static_cast<std::int16_t>(exponent);

@@ -38,15 +38,25 @@ CgOutputs ComputeWingCGValues(const CgInputs& inputs) {
   return out;
 }
 
-CgOutputs ComputeWingCG(std::string_view root_text, std::string_view tip_text,
-                        std::string_view sweep_text) {
+void ComputeWingCG(std::string_view root_text, std::string_view tip_text,
+                   std::string_view sweep_text, CgOutputs* out) {
   CgInputs inputs;
   inputs.root = ParseInt32Text(root_text);
   inputs.tip = ParseInt32Text(tip_text);
   inputs.sweep = ParseInt32Text(sweep_text);
-  CgOutputs out = ComputeWingCGValues(inputs);
-  AppendGeneral15(Extended::FromDouble(out.normal), &out.normal_text);
-  AppendGeneral15(out.forward, &out.forward_text);
+  const CgOutputs values = ComputeWingCGValues(inputs);
+  out->normal = values.normal;
+  out->forward = values.forward;
+  out->normal_text.clear();
+  AppendGeneral15(Extended::FromDouble(values.normal), &out->normal_text);
+  out->forward_text.clear();
+  AppendGeneral15(values.forward, &out->forward_text);
+}
+
+CgOutputs ComputeWingCG(std::string_view root_text, std::string_view tip_text,
+                        std::string_view sweep_text) {
+  CgOutputs out;
+  ComputeWingCG(root_text, tip_text, sweep_text, &out);
   return out;
 }
 

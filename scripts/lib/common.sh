@@ -42,5 +42,10 @@ UI_PACKAGES=(qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation)
 # Tests, fuzzing and the real-display run.
 TEST_PACKAGES=(googletest libgtest-dev clang libclang-rt-14-dev clang-format
                xvfb openbox xdotool xclip x11-utils)
+# Installation and package checks, the screenshot test and the Qt platform
+# plugin it runs on.
+TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file imagemagick qt6-qpa-plugins)
+# Making the Debian package (scripts/package).
+PACKAGE_PACKAGES=(dpkg-dev file)
 
 build_jobs() { nproc 2>/dev/null || echo 2; }

@@ -19,8 +19,8 @@ struct CgInputs {
 };
 
 struct CgOutputs {
-  double normal = 0;   // X: quarter of the mean aerodynamic chord, from the root's leading edge
-  Extended forward;    // F: ahead of X by a tenth of |X|, kept at 64-bit significand
+  double normal = 0;  // X: quarter of the mean aerodynamic chord, from the root's leading edge
+  Extended forward;   // F: ahead of X by a tenth of |X|, kept at 64-bit significand
   std::string normal_text;
   std::string forward_text;
 };
@@ -39,5 +39,10 @@ CgOutputs ComputeWingCGValues(const CgInputs& inputs);
 // The texts must not be empty. No result exists after an error.
 CgOutputs ComputeWingCG(std::string_view root_text, std::string_view tip_text,
                         std::string_view sweep_text);
+
+// The same into *out, reusing the capacity of its texts, so that repeated
+// calls allocate nothing. After an error *out is as it was.
+void ComputeWingCG(std::string_view root_text, std::string_view tip_text,
+                   std::string_view sweep_text, CgOutputs* out);
 
 }  // namespace quellar
