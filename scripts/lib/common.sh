@@ -48,4 +48,9 @@ TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file imagemagick qt6-qpa-p
 # Making the Debian package (scripts/package).
 PACKAGE_PACKAGES=(dpkg-dev file)
 
+# The benchmarks (scripts/bench).
+BENCH_PACKAGES=(libbenchmark-dev)
+# The 64-bit ARM cross check (scripts/check-aarch64).
+AARCH64_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)
+
 build_jobs() { nproc 2>/dev/null || echo 2; }
