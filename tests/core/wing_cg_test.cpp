@@ -72,6 +72,19 @@ TEST_F(WingCgTest, StraightWingOfEqualChordsHasItsCgAtAQuarter) {
   }
 }
 
+TEST_F(WingCgTest, ReusedOutputsAreReplacedWholeOrKeptOnError) {
+  CgOutputs out;
+  ComputeWingCG("300", "200", "500", &out);
+  EXPECT_THROW(ComputeWingCG("100", "-100", "1", &out), EZeroDivide);
+  EXPECT_THROW(ComputeWingCG("1", "1", "x", &out), EConvertError);
+  EXPECT_EQ(out.normal_text, "296,666666666667");
+  EXPECT_EQ(out.forward_text, "267");
+  ComputeWingCG("1", "1", "1", &out);
+  EXPECT_EQ(out.normal, 0.75);
+  EXPECT_EQ(out.normal_text, "0,75");
+  EXPECT_EQ(out.forward_text, "0,675");
+}
+
 template <typename Kind>
 void ExpectError(const char* root, const char* tip, const char* sweep, const std::string& message,
                  const char* class_name) {
