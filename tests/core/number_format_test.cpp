@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -126,11 +127,45 @@ TEST_F(FormatGeneral15Test, AppendKeepsWhatIsThere) {
   EXPECT_EQ(text, "X = -2.5");
 }
 
-// The decimal form of a double against the digits of the C library, which
-// are exact: rounding those to 18 digits and then on the 16th alone must give
-// the same 15 digits and exponent, unless the 18 exact digits end within one
-// unit of a half (...499 or ...500), where the scaled value may round either
-// way.
+// The decimal form that the exact 18 digits of a value give: digits
+// "d.ddddddddddddddddd" and exponent as the C library's "%.17e" writes them
+// (exact, correctly rounded). Rounding those on the 16th digit alone must
+// match ToDecimalForm, unless the 18 exact digits end within one unit of a
+// half (...499 or ...500), where the scaled value may round either way;
+// then *comparable is false.
+struct ReferenceForm {
+  std::string digits;
+  int exponent = 0;
+  bool comparable = false;
+};
+
+ReferenceForm FromExactDigits(const char* text) {
+  const char* p = text + (text[0] == '-' ? 1 : 0);
+  std::string digits;
+  digits += p[0];
+  digits.append(p + 2, 17);
+  ReferenceForm ref;
+  ref.exponent = std::atoi(p + 20) + 1;
+  const int last3 = std::stoi(digits.substr(15, 3));
+  ref.comparable = last3 != 499 && last3 != 500;
+  std::uint64_t top = std::stoull(digits.substr(0, 15));
+  if (digits[15] >= '5' && ++top == 1000000000000000u) {
+    top = 100000000000000u;
+    ++ref.exponent;
+  }
+  ref.digits = std::to_string(top);
+  ref.digits.erase(ref.digits.find_last_not_of('0') + 1);
+  return ref;
+}
+
+void ExpectForm(const DecimalForm& form, const ReferenceForm& ref, bool negative,
+                const char* what) {
+  ASSERT_EQ(std::string(form.digits), ref.digits) << what;
+  ASSERT_EQ(form.digit_count, static_cast<int>(ref.digits.size())) << what;
+  ASSERT_EQ(form.exponent, ref.exponent) << what;
+  ASSERT_EQ(form.negative, negative) << what;
+}
+
 TEST(ToDecimalForm, MatchesExactDigitsAcrossAllDoubles) {
   std::mt19937_64 random(20261215);
   int compared = 0;
@@ -140,33 +175,52 @@ TEST(ToDecimalForm, MatchesExactDigitsAcrossAllDoubles) {
     double value;
     std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value) || value == 0) continue;
-
-    char exact[64];  // d.ddddddddddddddddde[+-]x: 18 digits correctly rounded
+    char exact[64];
     std::snprintf(exact, sizeof exact, "%.17e", value);
-    const char* p = exact + (value < 0 ? 1 : 0);
-    std::string digits;
-    digits += p[0];
-    digits.append(p + 2, 17);
-    int exponent = std::atoi(p + 20) + 1;
-    const int last3 = std::stoi(digits.substr(15, 3));
-    if (last3 == 499 || last3 == 500) continue;
-
-    std::uint64_t top = std::stoull(digits.substr(0, 15));
-    if (digits[15] >= '5' && ++top == 1000000000000000u) {
-      top = 100000000000000u;
-      ++exponent;
-    }
-    std::string expected = std::to_string(top);
-    expected.erase(expected.find_last_not_of('0') + 1);
-
-    const DecimalForm form = ToDecimalForm(Extended::FromDouble(value));
-    ASSERT_EQ(std::string(form.digits), expected) << exact;
-    ASSERT_EQ(form.digit_count, static_cast<int>(expected.size())) << exact;
-    ASSERT_EQ(form.exponent, exponent) << exact;
-    ASSERT_EQ(form.negative, value < 0) << exact;
+    const ReferenceForm ref = FromExactDigits(exact);
+    if (!ref.comparable) continue;
+    ExpectForm(ToDecimalForm(Extended::FromDouble(value)), ref, value < 0, exact);
     ++compared;
   }
   EXPECT_GT(compared, 250000);
+}
+
+// The same over the whole extended range, where long double is the 80-bit
+// format and the C library prints it exactly. An unnormal must give the
+// form of the normal value it equals.
+TEST(ToDecimalForm, MatchesExactDigitsAcrossAllExtendedValues) {
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+  std::mt19937_64 random(4932);
+  int compared = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const auto field = static_cast<std::uint16_t>(1 + random() % 0x7FFE);
+    // Low bits cleared, so that the value also has an unnormal encoding.
+    const int shift = static_cast<int>(random() % 64);
+    const std::uint64_t significand =
+        (random() | Extended::kIntegerBit) & ~((std::uint64_t{1} << shift) - 1);
+    const auto sign = static_cast<std::uint16_t>((random() & 1) << 15);
+    const Extended x = Extended::FromBits(static_cast<std::uint16_t>(sign | field), significand);
+    long double value = 0;
+    std::memcpy(&value, &x.significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&value) + 8, &x.sign_exponent, 2);
+    char exact[80];
+    std::snprintf(exact, sizeof exact, "%.17Le", value);
+    const ReferenceForm ref = FromExactDigits(exact);
+    if (!ref.comparable) continue;
+    const DecimalForm form = ToDecimalForm(x);
+    ExpectForm(form, ref, sign != 0, exact);
+    // The same value as an unnormal: shifted right, the field raised to match.
+    if (shift > 0 && field + shift < 0x7FFF) {
+      const Extended unnormal = Extended::FromBits(
+          static_cast<std::uint16_t>(sign | (field + shift)), significand >> shift);
+      ExpectForm(ToDecimalForm(unnormal), ref, sign != 0, exact);
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 95000);
+#else
+  GTEST_SKIP() << "long double is not the 80-bit format here";
+#endif
 }
 
 }  // namespace
