@@ -22,7 +22,9 @@ struct DecimalForm {
 // x * 10^n with at most three roundings by PowerOfTenTable entries: first by
 // 10^(|n| mod 32), then by 10^(32*((|n| div 32) mod 16)), then by
 // 10^(512*(|n| div 512)); multiplying for n > 0, dividing for n < 0.
-// Domain: |n| < 5120 (beyond, +inf for n > 0 and 0 for n < 0).
+// n = 0 returns x as it is. Domain: |n| < 5120; beyond, x is multiplied
+// (n > 0) or divided (n < 0) by an infinity: an infinity or a zero of x's
+// sign (a NaN for 0 times infinity).
 Extended ScaleByPowerOfTen(Extended x, int n);
 
 // The 15-digit decimal form of x: 18 digits rounded to nearest, then rounded
