@@ -2,6 +2,9 @@
 #include <exception>
 #include <string>
 
+#include <QGuiApplication>
+
+#include "app_icon.h"
 #include "princ.h"
 #include "quellar/number_format.h"
 #include "sobre.h"
@@ -16,7 +19,9 @@ int main(int argc, char** argv) {
   // Exits with code 1 and one line on standard error without a display.
   quellar::ui::TApplication application(argc, argv);
   try {
-    // The application icon is set here.
+    // Window and taskbar icon; the desktop entry that matches this program.
+    QGuiApplication::setWindowIcon(quellar::ui::AppIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quellar.quellar"));
     application.CreateForm(quellar::Form1);
     application.CreateForm(quellar::Form2);
   } catch (...) {

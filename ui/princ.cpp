@@ -6,6 +6,7 @@
 #include "quellar/wing_cg.h"
 #include "sobre.h"
 #include "toolkit/application.h"
+#include "wing_diagram.h"
 
 namespace quellar {
 
@@ -161,7 +162,8 @@ std::string_view View(const QByteArray& bytes) {
 
 TForm1::TForm1(QWidget* parent) : TForm(kForm, parent) {
   ui::BuildControls<TForm1>(*this, kControls);
-  // Image1 shows the wing diagram once its picture source is set.
+  // Decoded on Image1's first paint, not here: start-up stays quick.
+  Image1->SetPictureSource(&ui::WingDiagram);
 }
 
 void TForm1::Sair2Click(QObject*) { ui::Application->Terminate(); }
