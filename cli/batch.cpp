@@ -40,40 +40,46 @@ bool AnswerLine(std::string_view line, std::string* out, std::string* message) {
 }  // namespace
 
 int RunBatch(int in_fd, int out_fd) {
-  LineReader reader(in_fd);
   std::string out;
   out.reserve(2 * kFlushSize);
+  // Answers go out in large writes, and before every read that may wait.
+  auto flush = [&out, out_fd] {
+    if (!WriteAll(out_fd, out)) return false;
+    out.clear();
+    if (out.capacity() > 8 * kFlushSize) {  // after a long answer: give the memory back
+      std::string().swap(out);
+      out.reserve(2 * kFlushSize);
+    }
+    return true;
+  };
+  LineReader reader(in_fd, flush);
   std::string message;
   bool all_computed = true;
   std::string_view line;
   for (;;) {
-    const LineReader::Status status = reader.Next(&line);
-    if (status == LineReader::Status::kError) {
-      ComplainAboutErrno("cannot read standard input");
-      WriteAll(out_fd, out);
-      return 1;
-    }
-    if (status == LineReader::Status::kEnd) break;
-    all_computed &= AnswerLine(line, &out, &message);
-    if (out.size() >= kFlushSize) {
-      if (!WriteAll(out_fd, out)) {
+    switch (reader.Next(&line)) {
+      case LineReader::Status::kLine:
+        all_computed &= AnswerLine(line, &out, &message);
+        if (out.size() >= kFlushSize && !flush()) {
+          ComplainAboutErrno("cannot write to standard output");
+          return 1;
+        }
+        continue;
+      case LineReader::Status::kEnd:
+        if (!flush()) {
+          ComplainAboutErrno("cannot write to standard output");
+          return 1;
+        }
+        return all_computed ? 0 : 1;
+      case LineReader::Status::kReadError:
+        ComplainAboutErrno("cannot read standard input");
+        flush();
+        return 1;
+      case LineReader::Status::kStopped:
         ComplainAboutErrno("cannot write to standard output");
         return 1;
-      }
-      out.clear();
-      if (out.capacity() > 8 * kFlushSize) {
-        // After a long answer: give the memory back.
-        std::string().swap(out);
-        out.reserve(2 * kFlushSize);
-      }
-      if (message.capacity() > kFlushSize) std::string().swap(message);
     }
   }
-  if (!WriteAll(out_fd, out)) {
-    ComplainAboutErrno("cannot write to standard output");
-    return 1;
-  }
-  return all_computed ? 0 : 1;
 }
 
 }  // namespace quellar::cli

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace quellar::cli {
 namespace {
@@ -12,7 +13,8 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 18;
 
 }  // namespace
 
-LineReader::LineReader(int fd) : fd_(fd), buffer_(kBlockSize) {}
+LineReader::LineReader(int fd, std::function<bool()> before_read)
+    : fd_(fd), before_read_(std::move(before_read)), buffer_(kBlockSize) {}
 
 LineReader::Status LineReader::Next(std::string_view* line) {
   for (;;) {
@@ -33,11 +35,12 @@ LineReader::Status LineReader::Next(std::string_view* line) {
       scanned_ = 0;
       return Status::kLine;
     }
-    if (!Refill()) return Status::kError;
+    Status failure;
+    if (!Refill(&failure)) return failure;
   }
 }
 
-bool LineReader::Refill() {
+bool LineReader::Refill(Status* failure) {
   const std::size_t kept = end_ - begin_;
   if (kept + kBlockSize <= buffer_.size() / 2 && buffer_.size() > kBlockSize) {
     // After a long line: give the memory back.
@@ -50,10 +53,15 @@ bool LineReader::Refill() {
   }
   begin_ = 0;
   end_ = kept;
+  if (!before_read_()) {
+    *failure = Status::kStopped;
+    return false;
+  }
   for (;;) {
     const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
     if (got < 0) {
       if (errno == EINTR) continue;
+      *failure = Status::kReadError;
       return false;
     }
     if (got == 0) at_end_ = true;

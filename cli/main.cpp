@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
         return WriteAll(STDOUT_FILENO, "quellar-cg " QUELLAR_VERSION "\n") ? 0 : 1;
       case Mode::kUsageError:
         WriteAll(STDERR_FILENO, kUsage);
+        WriteAll(STDERR_FILENO, "Try 'quellar-cg --help' for more.\n");
         return 2;
     }
   } catch (const std::exception& error) {

@@ -123,6 +123,21 @@ TEST(CgBatch, ExitsZeroWhenEveryLineComputes) {
   EXPECT_EQ(RunBatch("").out, "");
 }
 
+TEST(CgBatch, AnswersEachLineBeforeTheNextArrives) {
+  ProgramOptions options;
+  options.locale = {"LC_ALL=C"};
+  Conversation batch(QUELLAR_CG_PATH, {"--batch"}, options);
+  batch.Send("300\t200\t500\n");
+  EXPECT_EQ(batch.ReceiveLine(5000), "296.666666666667\t267");
+  batch.Send("1\t2\n");
+  EXPECT_EQ(batch.ReceiveLine(5000),
+            "error\texpected three tab-separated fields: root, tip, sweep.");
+  batch.Send("185\t190\t30");  // the end of input completes the last line
+  EXPECT_EQ(batch.ReceiveLine(200), std::nullopt);
+  EXPECT_EQ(batch.Finish(), 1);
+  EXPECT_EQ(batch.ReceiveLine(0), "61.9444444444445\t55.75");
+}
+
 TEST(CgBatch, EchoesNulBytesAndInvalidUtf8AsTyped) {
   const ProgramRun run = RunBatch(
       "3\0"s

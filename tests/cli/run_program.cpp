@@ -57,10 +57,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
-}  // namespace
-
-ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& args,
-                      const ProgramOptions& options) {
+ChildProcess SpawnChild(const std::string& path, const std::vector<std::string>& args,
+                        const ProgramOptions& options) {
   int in_pipe[2], out_pipe[2], err_pipe[2];
   Check(pipe2(in_pipe, O_CLOEXEC) == 0 && pipe2(out_pipe, O_CLOEXEC) == 0 &&
             pipe2(err_pipe, O_CLOEXEC) == 0,
@@ -92,9 +90,9 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
   sigaddset(&default_signals, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &default_signals);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-  pid_t pid = 0;
+  ChildProcess child;
   const int spawned =
-      posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), envp.data());
+      posix_spawn(&child.pid, path.c_str(), &actions, &attributes, argv.data(), envp.data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   close(in_pipe[0]);
@@ -102,18 +100,36 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
   close(err_pipe[1]);
   errno = spawned;
   Check(spawned == 0, "posix_spawn");
+  child.in = in_pipe[1];
+  child.out = out_pipe[0];
+  child.err = err_pipe[0];
+  return child;
+}
 
+int WaitForChild(pid_t pid, int* signal_number) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) Check(errno == EINTR, "waitpid");
+  *signal_number = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& args,
+                      const ProgramOptions& options) {
+  const ChildProcess child = SpawnChild(path, args, options);
+  const pid_t pid = child.pid;
   // Feed the input and drain both outputs at once, so that neither side
   // blocks on a full pipe.
   ProgramRun run;
-  fcntl(in_pipe[1], F_SETFL, O_NONBLOCK);
+  fcntl(child.in, F_SETFL, O_NONBLOCK);
   std::size_t fed = 0;
-  int in_fd = in_pipe[1];
+  int in_fd = child.in;
   if (options.input.empty()) {
     close(in_fd);
     in_fd = -1;
   }
-  int out_fd = out_pipe[0], err_fd = err_pipe[0];
+  int out_fd = child.out, err_fd = child.err;
   char block[1 << 16];
   while (in_fd >= 0 || out_fd >= 0 || err_fd >= 0) {
     // rusage would count the test's own memory, which the child shared
@@ -148,14 +164,62 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
     }
   }
 
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) Check(errno == EINTR, "waitpid");
-  if (WIFEXITED(status)) {
-    run.exit_code = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    run.signal = WTERMSIG(status);
-  }
+  run.exit_code = WaitForChild(pid, &run.signal);
   return run;
+}
+
+Conversation::Conversation(const std::string& path, const std::vector<std::string>& args,
+                           const ProgramOptions& options)
+    : child_(SpawnChild(path, args, options)) {}
+
+Conversation::~Conversation() {
+  if (child_.pid > 0) Finish();
+}
+
+void Conversation::Send(std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t n = write(child_.in, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    Check(n > 0, "write to the child");
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+std::optional<std::string> Conversation::ReceiveLine(int timeout_ms) {
+  for (;;) {
+    if (const std::size_t end = pending_.find('\n'); end != std::string::npos) {
+      std::string line = pending_.substr(0, end);
+      pending_.erase(0, end + 1);
+      return line;
+    }
+    if (child_.out < 0) return std::nullopt;
+    pollfd fd = {child_.out, POLLIN, 0};
+    const int ready = poll(&fd, 1, timeout_ms);
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return std::nullopt;
+    char block[4096];
+    const ssize_t n = read(child_.out, block, sizeof block);
+    if (n <= 0) return std::nullopt;
+    pending_.append(block, static_cast<std::size_t>(n));
+  }
+}
+
+int Conversation::Finish() {
+  close(child_.in);
+  char block[4096];
+  for (;;) {
+    const ssize_t n = read(child_.out, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    pending_.append(block, static_cast<std::size_t>(n));
+  }
+  close(child_.out);
+  close(child_.err);
+  child_.out = -1;
+  int signal_number = 0;
+  const int exit_code = WaitForChild(child_.pid, &signal_number);
+  child_.pid = 0;
+  return exit_code;
 }
 
 }  // namespace quellar::testing

@@ -2,6 +2,9 @@
 // collects everything it writes.
 #pragma once
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +29,34 @@ struct ProgramOptions {
 // Runs `path` with `args` (not counting the program name) and waits for it.
 ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& args,
                       const ProgramOptions& options = {});
+
+// The ends of a started child's standard streams.
+struct ChildProcess {
+  pid_t pid = 0;
+  int in = -1, out = -1, err = -1;
+};
+
+// A child whose standard input the test writes piece by piece while reading
+// its answers, as a co-process would. `options.input` is not used.
+class Conversation {
+ public:
+  Conversation(const std::string& path, const std::vector<std::string>& args,
+               const ProgramOptions& options);
+  Conversation(const Conversation&) = delete;
+  Conversation& operator=(const Conversation&) = delete;
+  ~Conversation();
+
+  void Send(std::string_view text);
+  // The next line of standard output without its "\n"; nothing when none
+  // arrives within timeout_ms.
+  std::optional<std::string> ReceiveLine(int timeout_ms);
+  // Closes standard input, keeps what the child still writes for
+  // ReceiveLine and waits; the exit code, -1 after a signal.
+  int Finish();
+
+ private:
+  ChildProcess child_;
+  std::string pending_;
+};
 
 }  // namespace quellar::testing
