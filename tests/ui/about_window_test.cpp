@@ -1,0 +1,92 @@
+// The about window: modal show from the menu, keys that do nothing, closing
+// through the caption only, and coming back where it was.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "ui_fixture.h"
+
+using quellar::Form1;
+using quellar::Form2;
+using quellar::test::ActivateMain;
+using quellar::test::BecomesActive;
+using quellar::test::Find;
+using quellar::test::FocusName;
+
+class AboutWindowTest : public QObject {
+  Q_OBJECT
+
+  // Opens the about window through Alt+S, runs `while_open` inside its
+  // modal show, closes it through its caption and returns once the modal
+  // show is over.
+  template <class F>
+  void WithAboutOpen(F while_open) {
+    QVERIFY(BecomesActive(Form1));
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      // A failed check inside leaves the inner lambda only: the window closes.
+      [&] {
+        QVERIFY(BecomesActive(Form2));
+        while_open();
+        ran = true;
+      }();
+      Form2->close();
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QVERIFY(ran);
+  }
+
+ private Q_SLOTS:
+  void init() { ActivateMain(); }
+
+  void showsModallyAndGivesTheFocusBack() {
+    Find("Edit2")->setFocus();
+    QPointer<QWidget> about = Form2;
+    WithAboutOpen([] {
+      QVERIFY(Form2->isVisible());
+      QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(Form2));
+      QCOMPARE(Form2->windowTitle(), QStringLiteral("Sobre"));
+      QCOMPARE(Form2->findChild<QWidget*>(QStringLiteral("ClientArea"))->size(), QSize(373, 172));
+      QStringList texts;
+      for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
+        texts << Form2->findChild<QLabel*>(QString::fromLatin1(name))->text();
+      }
+      QCOMPARE(texts, (QStringList{"Nome do Aplicativo: VU Vav Quellar ", "Versão: 1.0",
+                                   "Data: 15/05/2007", "Desenvolvedor: Tormelin"}));
+    });
+    QVERIFY(about != nullptr);
+    QVERIFY(!Form2->isVisible());
+    QVERIFY(BecomesActive(Form1));
+    QCOMPARE(FocusName(), QStringLiteral("Edit2"));
+  }
+
+  void enterEscapeAndTabLeaveItOpen() {
+    WithAboutOpen([] {
+      for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab}) {
+        QTest::keyClick(Form2, key);
+        QVERIFY(Form2->isVisible());
+      }
+      QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(Form2));
+    });
+  }
+
+  void reappearsWhereItWasClosed() {
+    const QPoint moved(500, 210);
+    WithAboutOpen([&] { Form2->move(moved); });
+    WithAboutOpen([&] { QCOMPARE(Form2->pos(), moved); });
+  }
+
+  void menuIsBlockedWhileOpen() {
+    WithAboutOpen([] {
+      // The main window's Alt+F4 belongs to the inactive window: nothing ends.
+      QTest::keyClick(Form2, Qt::Key_F4, Qt::AltModifier);
+      QCoreApplication::processEvents();
+      QVERIFY(!quellar::ui::Application->Terminated());
+    });
+  }
+};
+
+QUELLAR_UI_TEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"

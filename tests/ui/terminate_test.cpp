@@ -1,0 +1,62 @@
+// Every way out ends the event loop with exit code 0, without a question,
+// ending a modal show or an error box first.
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "quellar/errors.h"
+#include "ui_fixture.h"
+
+using quellar::Form1;
+using quellar::Form2;
+using quellar::test::ActivateMain;
+using quellar::test::Find;
+
+class TerminateTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void endsWithExitCodeZero_data() {
+    QTest::addColumn<QString>("way");
+    for (const char* way :
+         {"menu Sair", "Alt+F4", "close button", "about window open", "error box open"}) {
+      QTest::newRow(way) << way;
+    }
+  }
+  void endsWithExitCodeZero() {
+    QFETCH(QString, way);
+    ActivateMain();
+    bool step_returned = false;
+    QTimer::singleShot(0, [&] {
+      if (way == "menu Sair") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_S);
+      } else if (way == "Alt+F4") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
+      } else if (way == "close button") {
+        Form1->close();
+      } else {
+        // The request comes while a nested loop runs; that loop ends first.
+        QTimer::singleShot(50, [] { quellar::ui::Application->Terminate(); });
+        if (way == "about window open") {
+          Find<QAction>("Sobre1")->trigger();
+          QVERIFY(!Form2->isVisible());
+        } else {
+          quellar::ui::Application->Guard([] { throw quellar::EZeroDivide("boom"); });
+        }
+      }
+      step_returned = true;
+    });
+    const int code = quellar::ui::Application->Run();
+    QCOMPARE(code, 0);
+    QVERIFY(step_returned);
+    QVERIFY(quellar::ui::Application->Terminated());
+    // No question was asked, and the main window stays until the end.
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(Form1->isVisible());
+  }
+};
+
+QUELLAR_UI_TEST_MAIN(TerminateTest)
+#include "terminate_test.moc"

@@ -1,0 +1,148 @@
+// The toolkit layer's own rules: the title rule, the start-up failure text,
+// the picture control and the stock icons.
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include "toolkit/image.h"
+#include "toolkit/startup.h"
+#include "toolkit/stock_glyphs.h"
+#include "toolkit/title_rule.h"
+
+class ToolkitTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void titleRule_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("upper case, extension") << "/opt/Tools/DAVEVO.EXE"
+                                           << "Davevo";
+    QTest::newRow("several dots") << "/usr/bin/wing.cg.tool.exe"
+                                  << "wing";
+    QTest::newRow("blank in the name") << "/home/a/Wing Calc.exe"
+                                       << "Wing calc";
+    QTest::newRow("no dot") << "README"
+                            << "Readme";
+    QTest::newRow("first letter keeps its case") << "/usr/local/bin/quellar"
+                                                 << "quellar";
+    QTest::newRow("capital first letter") << "/usr/local/bin/Quellar"
+                                          << "Quellar";
+    QTest::newRow("UTF-8 name") << "/srv/ÁGUA.bin"
+                                << "Água";
+    QTest::newRow("UTF-8 first letter kept") << "/srv/ágUA"
+                                             << "água";
+    QTest::newRow("dot in a folder only") << "/opt/v1.2/TOOL"
+                                          << "Tool";
+    QTest::newRow("backslash is an ordinary character") << "C:\\Tools\\DAVEVO.EXE"
+                                                        << "C:\\tools\\davevo";
+    QTest::newRow("hidden file") << "/tmp/.quellar"
+                                 << "";
+  }
+  void titleRule() {
+    QFETCH(QString, path);
+    QFETCH(QString, title);
+    const QByteArray bytes = path.toUtf8();
+    QCOMPARE(quellar::ui::TitleFromExecutablePath({bytes.constData(), std::size_t(bytes.size())}),
+             title);
+  }
+
+  void titleRuleKeepsSurrogatePairsWhole() {
+    // U+1D400 (a mathematical capital A) is two UTF-16 code units.
+    const QString title = quellar::ui::TitleFromExecutablePath(
+        "/x/\xF0\x9D\x90\x80"
+        "BC");
+    QCOMPARE(title, QString::fromUtf8("\xF0\x9D\x90\x80"
+                                      "bc"));
+    const QString long_name = quellar::ui::TitleFromExecutablePath(std::string(300, 'A'));
+    QCOMPARE(long_name.size(), 255);
+  }
+
+  void startupFailureText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("gets a period") << "Out of memory"
+                                   << "Exception EOutOfMemory in module quellar at 00000000.\n"
+                                      "Out of memory.\n";
+    QTest::newRow("keeps its period") << "Stop."
+                                      << "Exception EOutOfMemory in module quellar at "
+                                         "00000000.\nStop.\n";
+    QTest::newRow("empty") << ""
+                           << "Exception EOutOfMemory in module quellar at 00000000.\n\n";
+  }
+  void startupFailureText() {
+    QFETCH(QString, message);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(
+                 quellar::ui::StartupFailureText("EOutOfMemory", "quellar", message.toStdString())),
+             text);
+  }
+
+  // The picture is asked for once, drawn unscaled from the top-left corner
+  // and clipped to the control.
+  void imageDrawsUnscaledAndClipped() {
+    static int calls = 0;
+    static QImage picture;
+    picture = QImage(254, 404, QImage::Format_RGB888);
+    picture.fill(Qt::gray);
+    picture.setPixel(0, 0, qRgb(255, 0, 0));
+    picture.setPixel(248, 400, qRgb(0, 0, 255));
+    picture.setPixel(249, 400, qRgb(0, 255, 0));
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    window.resize(300, 450);
+    auto* image = new quellar::ui::TImage(&window);
+    image->setGeometry(10, 10, 249, 401);
+    image->SetPictureSource([]() -> const QImage& {
+      ++calls;
+      return picture;
+    });
+    const QImage first = window.grab().toImage();
+    const QImage second = window.grab().toImage();
+    QCOMPARE(calls, 1);
+    QCOMPARE(first, second);
+    QCOMPARE(first.pixelColor(10, 10), QColor(255, 0, 0));
+    QCOMPARE(first.pixelColor(10 + 248, 10 + 400), QColor(0, 0, 255));
+    // Column 249 of the picture lies outside the control.
+    QCOMPARE(first.pixelColor(10 + 249, 10 + 400), QColor(Qt::white));
+    QCOMPARE(first.pixelColor(10 + 248, 10 + 401), QColor(Qt::white));
+  }
+
+  // Both icons are drawn in green on a transparent ground, the disabled
+  // form without green; they fill their sizes at any scale.
+  void stockGlyphs_data() {
+    QTest::addColumn<int>("glyph");
+    QTest::newRow("double check mark") << int(quellar::ui::Glyph::kAll);
+    QTest::newRow("chasing arrows") << int(quellar::ui::Glyph::kRetry);
+  }
+  void stockGlyphs() {
+    QFETCH(int, glyph);
+    const auto kind = quellar::ui::Glyph(glyph);
+    const QIcon icon = quellar::ui::GlyphIcon(kind);
+    const QSize size = quellar::ui::GlyphSize(kind);
+    QCOMPARE(size.width(), 18);
+    for (int scale : {1, 4}) {
+      const QImage normal = icon.pixmap(size * scale).toImage();
+      const QImage disabled = icon.pixmap(size * scale, QIcon::Disabled).toImage();
+      QCOMPARE(normal.size(), size * scale);
+      int green = 0, transparent = 0, disabled_green = 0;
+      for (int y = 0; y < normal.height(); ++y) {
+        for (int x = 0; x < normal.width(); ++x) {
+          const QColor c = normal.pixelColor(x, y);
+          if (c.alpha() == 0) ++transparent;
+          if (c.alpha() == 255 && c.green() > 100 && c.red() < 60 && c.blue() < 60) ++green;
+          const QColor d = disabled.pixelColor(x, y);
+          if (d.alpha() > 0 && d.green() > d.red() + 40) ++disabled_green;
+        }
+      }
+      const int area = normal.width() * normal.height();
+      QVERIFY2(green > area / 10, qPrintable(QString::number(green)));
+      QVERIFY(transparent > area / 4);
+      QCOMPARE(disabled_green, 0);
+    }
+  }
+};
+
+QTEST_MAIN(ToolkitTest)
+#include "toolkit_test.moc"
