@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The main window in a real X server (Xvfb with openbox): Image1's area shows
+# the wing diagram, clipped to 249 x 401; the window carries the application
+# icon; on a screen scaled twice (QT_SCALE_FACTOR=2) it is twice as large.
+# Usage: screenshot_test.sh QUELLAR_PROGRAM SCREENSHOT_CHECK
+# Exits 77 (skipped) when a tool it needs is not installed.
+set -euo pipefail
+app=$1 check=$2
+
+for tool in Xvfb openbox xdotool xprop import; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# A display of our own: Xvfb picks a free number and writes it to fd 5.
+Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+export DISPLAY=:$(head -n1 "$tmp/display")
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+# start_program SCALE: starts the program and sets $wid to its main window.
+start_program() {
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$1 "$app" >"$tmp/app.log" 2>&1 &
+  app_pid=$!
+  pids+=("$app_pid")
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1) ||
+    fail "no window appeared: $(cat "$tmp/app.log")"
+}
+stop_program() {
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+}
+
+start_program 1
+# The window may still be painting: retry the screenshot a few times.
+for attempt in $(seq 10); do
+  sleep 0.3
+  import -window "$wid" "$tmp/window.png"
+  if "$check" "$tmp/window.png" >"$tmp/check.log"; then break; fi
+  [ "$attempt" -lt 10 ] || { cat "$tmp/check.log"; fail "the picture area is wrong"; }
+done
+cat "$tmp/check.log"
+
+# The window icon: the application icon, in its 32-pixel size among others.
+xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
+echo "window icon set"
+width1=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1/p')
+height1=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\2/p')
+stop_program
+
+start_program 2
+sleep 0.5
+width2=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1/p')
+height2=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\2/p')
+[ "$width1" = 627 ] || fail "window is $width1 pixels wide, not 627"
+[ "$width2" = $((2 * width1)) ] && [ "$height2" = $((2 * height1)) ] ||
+  fail "scaled twice the window is ${width2}x$height2, not twice ${width1}x$height1"
+echo "window ${width1}x$height1, scaled twice ${width2}x$height2"
+stop_program
