@@ -64,12 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #if LDBL_MANT_DIG == 64
   // X = c (a + 2b) / (3 (a + b)) + (a^2 + ab + b^2) / (6 (a + b)) exactly;
   // the core rounds each term and the sum to double, so X lies within a few
-  // units of 2^-53 of the larger term. Every integer here fits 64 bits.
+  // units of 2^-53 of the larger term. Each product fits int64; their sum,
+  // below 2^64, is taken unsigned.
   const long double sweep_term = static_cast<long double>(c) * static_cast<long double>(a + 2 * b) /
                                  (3.0L * static_cast<long double>(a + b));
-  const long double quarter_chord =
-      static_cast<long double>(static_cast<std::uint64_t>(a * a + a * b + b * b)) /
-      (6.0L * static_cast<long double>(a + b));
+  const long double quarter_chord = static_cast<long double>(static_cast<std::uint64_t>(a * a) +
+                                                             static_cast<std::uint64_t>(a * b) +
+                                                             static_cast<std::uint64_t>(b * b)) /
+                                    (6.0L * static_cast<long double>(a + b));
   const long double expected = sweep_term + quarter_chord;
   const long double scale = std::fabs(sweep_term) + std::fabs(quarter_chord);
   FUZZ_CHECK(std::fabs(results.normal - expected) <= scale * 0x1p-50L);
