@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The desktop program in a real X server with a window manager, driven from
+# the keyboard as a user would: calculate, read the results back through the
+# clipboard, provoke an error, open and close the about window, clear, and
+# leave through the menu with exit code 0.
+# Usage: desktop_e2e.sh PATH_TO_QUELLAR. Exit 77 (skipped) only when Xvfb
+# cannot start.
+set -euo pipefail
+
+app=$(realpath "${1:?usage: desktop_e2e.sh PATH_TO_QUELLAR}")
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/app.err" ] && { echo "--- program's standard error:" >&2; cat "$work/app.err" >&2; }
+  exit 1
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+for tool in Xvfb openbox xdotool xclip xprop; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (./scripts/test installs it)"
+done
+
+# A free display number, chosen by the server itself.
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.err" &
+pids+=($!)
+if ! wait_until 15 test -s "$work/display"; then
+  echo "SKIP: Xvfb did not start: $(tail -n 3 "$work/xvfb.err")"
+  exit 77
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+wait_until 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  fail "openbox did not start"
+
+LC_ALL=C "$app" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+
+find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+main=""
+wait_until 20 sh -c "xdotool search --onlyvisible --name '^VU Vav QUELLAR\$'" ||
+  fail "the main window did not appear"
+main=$(find_window '^VU Vav QUELLAR$')
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+wait_until 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]" || fail "the main window is not active"
+
+key() { xdotool key --delay 30 "$@"; sleep 0.05; }
+type_text() { xdotool type --delay 30 "$1"; }
+
+# The text of the focused box: select all and copy, over a marker put on the
+# clipboard first (an empty box copies nothing and leaves the marker).
+read_box() {
+  local marker="marker-$RANDOM"
+  printf "%s" "$marker" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+  pids+=($!)
+  wait_until 5 sh -c "[ \"\$(xclip -o -selection clipboard)\" = $marker ]" || fail "xclip"
+  key ctrl+a ctrl+c
+  if wait_until 3 sh -c "[ \"\$(xclip -o -selection clipboard)\" != $marker ]"; then
+    xclip -o -selection clipboard
+  fi
+}
+
+expect_box() {  # expect_box WHAT EXPECTED
+  local got
+  got=$(read_box)
+  [ "$got" = "$2" ] || fail "$1: expected '$2', got '$got'"
+  echo "ok: $1 = '$got'"
+}
+
+# The focus starts in Edit4; Edit5, then Edit1 follow.
+key Tab Tab
+type_text 300; key Tab
+type_text 200; key Tab
+type_text 500; key Tab
+key Return                       # Calcular has the focus
+key Tab Tab                      # Limpar, then Edit4
+expect_box "normal CG" "296.666666666667"
+key Tab
+expect_box "forward CG" "267"
+
+# An invalid root: an error box captioned with the title, dismissed by Enter.
+key Tab                          # Edit1, its text selected
+type_text abc
+key Tab Tab Tab Return           # Edit2, Edit3, Calcular
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^quellar\$'" ||
+  fail "no error box captioned 'quellar'"
+echo "ok: error box shown"
+key Return
+wait_until 10 sh -c "! xdotool search --onlyvisible --name '^quellar\$'" ||
+  fail "the error box did not close"
+wait_until 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]" ||
+  fail "the main window is not active after the error box"
+key Tab Tab                      # from Calcular: Limpar, Edit4
+expect_box "normal CG kept after the error" "296.666666666667"
+
+# The about window: Esc leaves it open, the window manager's close ends it.
+key alt+s
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^Sobre\$'" ||
+  fail "the about window did not appear"
+key Escape Return
+sleep 0.3
+[ -n "$(find_window '^Sobre$')" ] || fail "Esc or Enter closed the about window"
+key alt+F4
+wait_until 10 sh -c "! xdotool search --onlyvisible --name '^Sobre\$'" ||
+  fail "Alt+F4 did not close the about window"
+kill -0 "$app_pid" 2>/dev/null || fail "closing the about window ended the program"
+wait_until 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]" ||
+  fail "the main window is not active after the about window"
+echo "ok: about window"
+
+# Clear from Limpar: every box empty, the focus in Edit1.
+key shift+Tab                           # from Edit4 back to Limpar
+key Return
+type_text 7
+expect_box "Edit1 after Limpar" "7"
+key shift+Tab shift+Tab                 # Edit5, Edit4
+expect_box "Edit4 after Limpar" ""
+
+# Leave through the menu: Menu, Sair.
+key alt+m
+sleep 0.2
+key s
+wait_until 10 sh -c "! kill -0 $app_pid" || fail "the program did not end after Menu, Sair"
+status=0
+wait "$app_pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status after Menu, Sair"
+echo "ok: ended through the menu with exit code 0"
