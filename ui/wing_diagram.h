@@ -9,7 +9,9 @@ namespace quellar::ui {
 
 // The diagram as a 24-bit RGB bitmap (QImage::Format_RGB888), decoded from
 // the JPEG built into the program on the first call only; every later call
-// returns the same bitmap. Safe to call from any thread.
+// returns the same bitmap. Safe to call from any thread. Should the built-in
+// stream ever fail to decode (a broken build), the bitmap is null and draws
+// nothing.
 const QImage& WingDiagram();
 
 // How many times the built-in JPEG has been decoded: 0 before the first call
