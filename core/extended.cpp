@@ -85,6 +85,23 @@ Extended RoundPack(const Unpacked& exact) {
                             r.significand);
 }
 
+// (high * 2^64 + low) / divisor and its remainder. Domain: high < divisor,
+// so that the quotient fits 64 bits.
+inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                std::uint64_t* remainder) {
+#if defined(__x86_64__)
+  std::uint64_t quotient = 0;
+  std::uint64_t rem = 0;
+  __asm__("divq %[d]" : "=a"(quotient), "=d"(rem) : [d] "r"(divisor), "a"(low), "d"(high));
+  *remainder = rem;
+  return quotient;
+#else
+  const u128 dividend = (u128{high} << 64) | low;
+  *remainder = static_cast<std::uint64_t>(dividend % divisor);
+  return static_cast<std::uint64_t>(dividend / divisor);
+#endif
+}
+
 // Shifts right by `count` bits, folding everything shifted out into bit 0.
 u128 ShiftRightJam(u128 x, std::int32_t count) {
   if (count <= 0) return x;
@@ -100,12 +117,12 @@ bool MagnitudeLess(const Unpacked& a, const Unpacked& b) {
 
 }  // namespace
 
+// The three widenings are exact, so they only place the bits.
 Extended Extended::FromMagnitude(bool negative, std::uint64_t magnitude) {
-  Unpacked u;
-  u.negative = negative;
-  u.exponent = 127;
-  u.mant = magnitude;
-  return RoundPack(Normalize(u));  // exact: 64 bits always fit
+  const std::uint16_t sign = negative ? kSignBit : 0;
+  if (magnitude == 0) return Extended::FromBits(sign, 0);
+  const int lz = std::countl_zero(magnitude);
+  return Extended::FromBits(static_cast<std::uint16_t>(sign | (kBias + 63 - lz)), magnitude << lz);
 }
 
 Extended Extended::FromInt64(std::int64_t value) {
@@ -117,25 +134,22 @@ Extended Extended::FromInt64(std::int64_t value) {
 
 Extended Extended::FromDouble(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
-  const bool negative = (bits >> 63) != 0;
-  const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
+  const auto sign = static_cast<std::uint16_t>((bits >> 63) != 0 ? kSignBit : 0);
+  const auto field = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
   if (field == 0x7FF) {
-    if (fraction == 0) return Infinity(negative);
-    return Quiet(Extended::FromBits(static_cast<std::uint16_t>((negative ? kSignBit : 0) | 0x7FFF),
-                                    fraction << 11));
+    if (fraction == 0) return Infinity(sign != 0);
+    return Quiet(Extended::FromBits(static_cast<std::uint16_t>(sign | 0x7FFF), fraction << 11));
   }
-  if (field == 0 && fraction == 0) return Zero(negative);
-  Unpacked u;
-  u.negative = negative;
-  if (field == 0) {  // subnormal double: fraction * 2^(-1074)
-    u.exponent = -1022 - 52 + 127;
-    u.mant = fraction;
-  } else {
-    u.exponent = field - 1023;
-    u.mant = u128{kIntegerBit | (fraction << 11)} << 64;
+  if (field == 0) {
+    if (fraction == 0) return Zero(sign != 0);
+    // A subnormal double, fraction * 2^-1074, is a normal extended real.
+    const int lz = std::countl_zero(fraction);
+    return Extended::FromBits(static_cast<std::uint16_t>(sign | (kBias - 1011 - lz)),
+                              fraction << lz);
   }
-  return RoundPack(Normalize(u));  // exact: every double fits
+  return Extended::FromBits(static_cast<std::uint16_t>(sign | (field - 1023 + kBias)),
+                            kIntegerBit | (fraction << 11));
 }
 
 Extended Negate(Extended a) {
@@ -175,24 +189,26 @@ Extended Divide(Extended a, Extended b) {
   if (kb == Kind::kInfinity) return Zero(negative);
   if (ub.mant == 0) return ua.mant == 0 ? kIndefinite : Infinity(negative);
   if (ua.mant == 0) return Zero(negative);
-  // Long division of the significands, two 64-bit quotient digits below the
-  // leading one: sa/sb = hi + mid/2^64 + lo/2^128 + remainder.
+  // sa/sb = hi + mid/2^64 + rest, with one 128-by-64 division; of the rest
+  // only its place against half a unit of mid matters, and whether it is 0.
   const auto sa = static_cast<std::uint64_t>(ua.mant >> 64);
   const auto sb = static_cast<std::uint64_t>(ub.mant >> 64);
-  const std::uint64_t hi = sa >= sb ? 1 : 0;
-  u128 rem = sa - (hi != 0 ? sb : 0);
-  rem <<= 64;
-  const auto mid = static_cast<std::uint64_t>(rem / sb);
-  rem = (rem % sb) << 64;
-  const auto lo = static_cast<std::uint64_t>(rem / sb);
-  const bool sticky = rem % sb != 0;
+  const bool hi = sa >= sb;
+  std::uint64_t remainder = 0;
+  const std::uint64_t mid = DivideWide(hi ? sa - sb : sa, 0, sb, &remainder);
+  std::uint64_t rest = 0;  // 2^63 for exactly a half; above or below it likewise
+  if (remainder != 0) {
+    const std::uint64_t complement = sb - remainder;
+    rest = remainder > complement ? 0xC000000000000000u
+                                  : (remainder == complement ? 0x8000000000000000u : 1u);
+  }
   Unpacked q;
   q.negative = negative;
-  if (hi != 0) {  // quotient in [1, 2): the leading one sits at 2^128
-    q.mant = (u128{1} << 127) | (u128{mid} << 63) | (lo >> 1) | (lo & 1) | (sticky ? 1 : 0);
+  if (hi) {  // quotient in [1, 2): mid's last bit is the guard bit at 64-bit precision
+    q.mant = (u128{1} << 127) | (u128{mid} << 63) | (rest != 0 ? 1u : 0u);
     q.exponent = ua.exponent - ub.exponent;
   } else {  // quotient in (1/2, 1): mid has its top bit set
-    q.mant = (u128{mid} << 64) | lo | (sticky ? 1 : 0);
+    q.mant = (u128{mid} << 64) | rest;
     q.exponent = ua.exponent - ub.exponent - 1;
   }
   return RoundPack(q);

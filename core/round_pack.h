@@ -22,10 +22,6 @@ struct Unpacked {
   u128 mant = 0;
 };
 
-// mant >> shift rounded to nearest, ties to even. Domain: shift >= 0; any
-// shift above 128 gives 0, as mant < 2^128 lies below half of 2^shift.
-u128 ShiftRightRoundEven(u128 mant, int shift);
-
 // A binary floating-point format: `precision` significand bits including the
 // leading one, normal exponents of the leading bit in [min_exponent,
 // max_exponent]. Below min_exponent the format has subnormals.
@@ -50,7 +46,72 @@ struct Rounded {
   std::uint64_t significand = 0;
 };
 
-// Rounds a normalized (or zero) unpacked value to the format, once.
-Rounded RoundToPrecision(const Unpacked& value, const Format& format);
+// mant >> shift rounded to nearest, ties to even. Domain: shift >= 0; any
+// shift above 128 gives 0, as mant < 2^128 lies below half of 2^shift.
+inline u128 ShiftRightRoundEven(u128 mant, int shift) {
+  if (shift <= 0) return mant;
+  if (shift > 128) return 0;
+  const u128 kept = shift == 128 ? 0 : mant >> shift;
+  const u128 rest = shift == 128 ? mant : mant & ((u128{1} << shift) - 1);
+  const u128 half = u128{1} << (shift - 1);
+  const bool up = rest > half || (rest == half && (kept & 1) != 0);
+  return kept + (up ? 1 : 0);
+}
+
+// Rounds a normalized (or zero) unpacked value to the format, once. Inline:
+// it ends every operation, and the common case (a normal result of at most
+// 64 bits) needs only 64-bit steps.
+inline Rounded RoundToPrecision(const Unpacked& value, const Format& format) {
+  Rounded out;
+  out.negative = value.negative;
+  if (value.mant == 0) {
+    out.exponent = format.min_exponent;
+    return out;
+  }
+  std::int32_t exponent = value.exponent;
+  std::uint64_t kept = 0;
+  if (exponent >= format.min_exponent) {
+    // Normal: keep the top `precision` bits of the high word; the bits below
+    // them, and the low word as a tie-breaker, decide the rounding.
+    const auto high = static_cast<std::uint64_t>(value.mant >> 64);
+    const bool low_nonzero = static_cast<std::uint64_t>(value.mant) != 0;
+    const int drop = 64 - format.precision;
+    if (drop == 0) {
+      kept = high;
+      const auto low = static_cast<std::uint64_t>(value.mant);
+      const std::uint64_t half = std::uint64_t{1} << 63;
+      const bool up = low > half || (low == half && (kept & 1) != 0);
+      if (up && ++kept == 0) {  // rounded up to the next power of two
+        kept = std::uint64_t{1} << 63;
+        ++exponent;
+      }
+    } else {
+      kept = high >> drop;
+      const std::uint64_t rest = high & ((std::uint64_t{1} << drop) - 1);
+      const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+      const bool up = rest > half || (rest == half && (low_nonzero || (kept & 1) != 0));
+      if (up && (++kept >> format.precision) != 0) {
+        kept >>= 1;
+        ++exponent;
+      }
+    }
+  } else {
+    // Subnormal: the last bit kept has the weight of the smallest subnormal,
+    // so the value is rounded at a coarser position; it may round up into
+    // the smallest normal, which the significand's top bit then shows.
+    const std::int64_t extra = std::int64_t{format.min_exponent} - exponent;
+    const int shift = 128 - format.precision + static_cast<int>(extra > 256 ? 256 : extra);
+    kept = static_cast<std::uint64_t>(ShiftRightRoundEven(value.mant, shift));
+    exponent = format.min_exponent;
+  }
+  if (exponent > format.max_exponent) {
+    out.overflow = true;
+    out.exponent = format.max_exponent;
+    return out;
+  }
+  out.exponent = exponent;
+  out.significand = kept;
+  return out;
+}
 
 }  // namespace quellar::detail
