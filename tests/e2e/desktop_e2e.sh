@@ -34,7 +34,7 @@ wait_until() {
   done
 }
 
-for tool in Xvfb openbox xdotool xclip xprop; do
+for tool in Xvfb openbox xdotool xclip xprop xwininfo; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (./scripts/test installs it)"
 done
 
@@ -63,6 +63,21 @@ wait_until 20 sh -c "xdotool search --onlyvisible --name '^VU Vav QUELLAR\$'" ||
 main=$(find_window '^VU Vav QUELLAR$')
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 wait_until 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]" || fail "the main window is not active"
+
+# The outer corner of a window's frame, "x,y".
+frame_corner() {
+  local x y left top
+  x=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$1" | sed -n 's/.*Absolute upper-left Y: *//p')
+  read -r left _ top _ < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  echo "$((x - left)),$((y - top))"
+}
+export -f frame_corner
+wait_until 10 sh -c "[ \"\$(xprop -id $main _NET_FRAME_EXTENTS)\" != '' ]" || true
+if ! wait_until 10 bash -c "[ \"\$(frame_corner $main)\" = 206,117 ]"; then
+  fail "the main window's frame is at $(frame_corner "$main"), not 206,117"
+fi
+echo "ok: main window frame at 206,117"
 
 key() { xdotool key --delay 30 "$@"; sleep 0.05; }
 type_text() { xdotool type --delay 30 "$1"; }

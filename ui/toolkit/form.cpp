@@ -46,6 +46,7 @@ TForm::TForm(const FormSpec& spec, QWidget* parent)
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(client_);
+  position_ = spec.position;
   move(spec.position);
 }
 
@@ -63,6 +64,16 @@ void TForm::closeEvent(QCloseEvent* event) {
   } else {
     event->accept();
   }
+}
+
+bool TForm::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && !placed_) {
+    // The frame's size is known once the window manager has framed and
+    // activated the window: the outer corner goes to the position then.
+    placed_ = true;
+    if (frameGeometry().topLeft() != position_) move(position_);
+  }
+  return QWidget::event(event);
 }
 
 void TForm::SetTabOrder(const QList<QWidget*>& order) {

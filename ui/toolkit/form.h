@@ -56,12 +56,15 @@ class TForm : public QWidget {
   void SetModalResult(int result) { modal_result_ = result; }
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   friend class TApplication;
   QWidget* client_;
+  QPoint position_;
+  bool placed_ = false;
   QList<QPointer<QWidget>> tab_order_;
   QEventLoop* modal_loop_ = nullptr;
   int modal_result_ = 0;
