@@ -50,8 +50,21 @@ Extended PropagateNaN(Extended a, Extended b) {
   return Quiet(a_nan ? a : b);
 }
 
+// A normal operand: exponent field 1 to 7FFE with the integer bit set. The
+// operations take a short road when every operand is normal.
+inline bool IsNormal(Extended x) {
+  return static_cast<std::uint16_t>(x.Field() - 1) < 0x7FFE && (x.significand >> 63) != 0;
+}
+
+inline bool BothNormal(Extended a, Extended b) { return IsNormal(a) && IsNormal(b); }
+
+inline Unpacked UnpackNormal(Extended x) {
+  return Unpacked{x.Negative(), x.Field() - Extended::kBias, u128{x.significand} << 64};
+}
+
 // A finite operand at its face value, normalized so that bit 127 is set.
 Unpacked Unpack(Extended x) {
+  if (IsNormal(x)) return UnpackNormal(x);
   Unpacked u;
   u.negative = x.Negative();
   if (x.significand == 0) return u;
@@ -74,7 +87,7 @@ Unpacked Normalize(Unpacked u) {
 }
 
 // The single exit of every arithmetic operation.
-Extended RoundPack(const Unpacked& exact) {
+[[gnu::always_inline]] inline Extended RoundPack(const Unpacked& exact) {
   const Rounded r = RoundToPrecision(exact, kExtendedFormat);
   if (r.overflow) return Infinity(r.negative);
   const std::uint16_t sign = r.negative ? kSignBit : 0;
@@ -156,7 +169,23 @@ Extended Negate(Extended a) {
   return Extended::FromBits(static_cast<std::uint16_t>(a.sign_exponent ^ kSignBit), a.significand);
 }
 
+// The product of two nonzero finite values, normalized.
+[[gnu::always_inline]] inline Extended MultiplyFinite(const Unpacked& a, const Unpacked& b) {
+  // (sa * 2^(ea-63)) * (sb * 2^(eb-63)) = P * 2^(ea+eb-126), P in [2^126, 2^128).
+  Unpacked p;
+  p.negative = a.negative != b.negative;
+  p.mant =
+      u128{static_cast<std::uint64_t>(a.mant >> 64)} * static_cast<std::uint64_t>(b.mant >> 64);
+  p.exponent = a.exponent + b.exponent + 1;
+  if ((p.mant >> 127) == 0) {
+    p.mant <<= 1;
+    --p.exponent;
+  }
+  return RoundPack(p);
+}
+
 Extended Multiply(Extended a, Extended b) {
+  if (BothNormal(a, b)) return MultiplyFinite(UnpackNormal(a), UnpackNormal(b));
   const Kind ka = KindOf(a);
   const Kind kb = KindOf(b);
   const bool negative = a.Negative() != b.Negative();
@@ -169,30 +198,15 @@ Extended Multiply(Extended a, Extended b) {
     return zero_operand ? kIndefinite : Infinity(negative);
   }
   if (ua.mant == 0 || ub.mant == 0) return Zero(negative);
-  // (sa * 2^(ea-63)) * (sb * 2^(eb-63)) = P * 2^(ea+eb-126), P in [2^126, 2^128).
-  Unpacked p;
-  p.negative = negative;
-  p.mant =
-      u128{static_cast<std::uint64_t>(ua.mant >> 64)} * static_cast<std::uint64_t>(ub.mant >> 64);
-  p.exponent = ua.exponent + ub.exponent + 1;
-  return RoundPack(Normalize(p));
+  return MultiplyFinite(ua, ub);
 }
 
-Extended Divide(Extended a, Extended b) {
-  const Kind ka = KindOf(a);
-  const Kind kb = KindOf(b);
-  const bool negative = a.Negative() != b.Negative();
-  if (ka == Kind::kNaN || kb == Kind::kNaN) return PropagateNaN(a, b);
-  const Unpacked ua = Unpack(a);
-  const Unpacked ub = Unpack(b);
-  if (ka == Kind::kInfinity) return kb == Kind::kInfinity ? kIndefinite : Infinity(negative);
-  if (kb == Kind::kInfinity) return Zero(negative);
-  if (ub.mant == 0) return ua.mant == 0 ? kIndefinite : Infinity(negative);
-  if (ua.mant == 0) return Zero(negative);
+// The quotient of two nonzero finite values, normalized.
+[[gnu::always_inline]] inline Extended DivideFinite(const Unpacked& a, const Unpacked& b) {
   // sa/sb = hi + mid/2^64 + rest, with one 128-by-64 division; of the rest
   // only its place against half a unit of mid matters, and whether it is 0.
-  const auto sa = static_cast<std::uint64_t>(ua.mant >> 64);
-  const auto sb = static_cast<std::uint64_t>(ub.mant >> 64);
+  const auto sa = static_cast<std::uint64_t>(a.mant >> 64);
+  const auto sb = static_cast<std::uint64_t>(b.mant >> 64);
   const bool hi = sa >= sb;
   std::uint64_t remainder = 0;
   const std::uint64_t mid = DivideWide(hi ? sa - sb : sa, 0, sb, &remainder);
@@ -203,29 +217,34 @@ Extended Divide(Extended a, Extended b) {
                                   : (remainder == complement ? 0x8000000000000000u : 1u);
   }
   Unpacked q;
-  q.negative = negative;
+  q.negative = a.negative != b.negative;
   if (hi) {  // quotient in [1, 2): mid's last bit is the guard bit at 64-bit precision
     q.mant = (u128{1} << 127) | (u128{mid} << 63) | (rest != 0 ? 1u : 0u);
-    q.exponent = ua.exponent - ub.exponent;
+    q.exponent = a.exponent - b.exponent;
   } else {  // quotient in (1/2, 1): mid has its top bit set
     q.mant = (u128{mid} << 64) | rest;
-    q.exponent = ua.exponent - ub.exponent - 1;
+    q.exponent = a.exponent - b.exponent - 1;
   }
   return RoundPack(q);
 }
 
-Extended Add(Extended a, Extended b) {
+Extended Divide(Extended a, Extended b) {
+  if (BothNormal(a, b)) return DivideFinite(UnpackNormal(a), UnpackNormal(b));
   const Kind ka = KindOf(a);
   const Kind kb = KindOf(b);
+  const bool negative = a.Negative() != b.Negative();
   if (ka == Kind::kNaN || kb == Kind::kNaN) return PropagateNaN(a, b);
-  if (ka == Kind::kInfinity || kb == Kind::kInfinity) {
-    if (ka == Kind::kInfinity && kb == Kind::kInfinity && a.Negative() != b.Negative()) {
-      return kIndefinite;
-    }
-    return ka == Kind::kInfinity ? Infinity(a.Negative()) : Infinity(b.Negative());
-  }
-  Unpacked big = Unpack(a);
-  Unpacked small = Unpack(b);
+  const Unpacked ua = Unpack(a);
+  const Unpacked ub = Unpack(b);
+  if (ka == Kind::kInfinity) return kb == Kind::kInfinity ? kIndefinite : Infinity(negative);
+  if (kb == Kind::kInfinity) return Zero(negative);
+  if (ub.mant == 0) return ua.mant == 0 ? kIndefinite : Infinity(negative);
+  if (ua.mant == 0) return Zero(negative);
+  return DivideFinite(ua, ub);
+}
+
+// The sum of two finite values, each normalized or zero.
+[[gnu::always_inline]] inline Extended AddFinite(Unpacked big, Unpacked small) {
   if (big.mant == 0 && small.mant == 0) return Zero(big.negative && small.negative);
   if (MagnitudeLess(big, small)) std::swap(big, small);
   if (small.mant == 0) return RoundPack(big);
@@ -245,6 +264,20 @@ Extended Add(Extended a, Extended b) {
     sum = Normalize(sum);
   }
   return RoundPack(sum);
+}
+
+Extended Add(Extended a, Extended b) {
+  if (BothNormal(a, b)) return AddFinite(UnpackNormal(a), UnpackNormal(b));
+  const Kind ka = KindOf(a);
+  const Kind kb = KindOf(b);
+  if (ka == Kind::kNaN || kb == Kind::kNaN) return PropagateNaN(a, b);
+  if (ka == Kind::kInfinity || kb == Kind::kInfinity) {
+    if (ka == Kind::kInfinity && kb == Kind::kInfinity && a.Negative() != b.Negative()) {
+      return kIndefinite;
+    }
+    return ka == Kind::kInfinity ? Infinity(a.Negative()) : Infinity(b.Negative());
+  }
+  return AddFinite(Unpack(a), Unpack(b));
 }
 
 double RoundToDouble(Extended x) {
