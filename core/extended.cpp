@@ -304,13 +304,17 @@ double RoundToDouble(Extended x) {
 }
 
 std::uint64_t RoundMagnitudeToInteger(Extended x) {
-  const Unpacked u = Unpack(x);
-  if (u.mant == 0) return 0;
-  // The integer part of mant * 2^(exponent-127) is mant >> (127 - exponent).
-  const std::int64_t shift = std::int64_t{127} - u.exponent;
-  if (shift < 64) return ~std::uint64_t{0};  // outside the domain
-  return static_cast<std::uint64_t>(
-      detail::ShiftRightRoundEven(u.mant, shift > 200 ? 200 : static_cast<int>(shift)));
+  Unpacked u = Unpack(x);
+  if (u.mant == 0 || u.exponent < -1) return 0;
+  if (u.exponent > 63) return ~std::uint64_t{0};  // outside the domain
+  if (u.exponent == -1) {                         // in [1/2, 1): exactly a half goes to the even 0
+    return u.mant > (u128{1} << 127) ? 1 : 0;
+  }
+  // An integer of exponent+1 bits is a binary format of that precision.
+  u.negative = false;
+  const detail::Format integer{u.exponent + 1, u.exponent, u.exponent + 1};
+  const Rounded r = RoundToPrecision(u, integer);
+  return r.significand << (r.exponent - u.exponent);  // a carry to 2^(exponent+1) doubles it
 }
 
 }  // namespace quellar
