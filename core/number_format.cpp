@@ -9,8 +9,15 @@ namespace {
 
 // Longest text: "-", "0", the separator, three zeros and 15 digits (21
 // bytes); scientific notation needs at most 15 digits, the separator, "E-"
-// and four exponent digits after the sign.
-constexpr std::size_t kMaxTextLength = 32;
+// and four exponent digits after the sign. The layout copies digits and
+// zeros in fixed 16-byte blocks and may write past the text's end, so the
+// buffer has room for that too.
+constexpr std::size_t kBufferLength = 64;
+constexpr char kZeros[17] = "0000000000000000";
+
+// Copies 16 bytes; what lies beyond the wanted ones is overwritten later or
+// falls outside the text's length.
+inline void Copy16(char* to, const char* from) { std::memcpy(to, from, 16); }
 
 // Writes the text of `form` at `text` and returns its length.
 std::size_t Layout(const DecimalForm& form, char separator, char* text) {
@@ -33,7 +40,7 @@ std::size_t Layout(const DecimalForm& form, char separator, char* text) {
     *p++ = digits[0];
     if (k > 1) {
       *p++ = separator;
-      std::memcpy(p, digits + 1, static_cast<std::size_t>(k - 1));
+      Copy16(p, digits + 1);
       p += k - 1;
     }
     *p++ = 'E';
@@ -50,23 +57,22 @@ std::size_t Layout(const DecimalForm& form, char separator, char* text) {
     } while (power != 0);
     while (n > 0) *p++ = reversed[--n];
   } else if (e >= 1) {
+    Copy16(p, digits);
     if (k <= e) {
-      std::memcpy(p, digits, static_cast<std::size_t>(k));
-      std::memset(p + k, '0', static_cast<std::size_t>(e - k));
+      Copy16(p + k, kZeros);
       p += e;
     } else {
-      std::memcpy(p, digits, static_cast<std::size_t>(e));
       p += e;
       *p++ = separator;
-      std::memcpy(p, digits + e, static_cast<std::size_t>(k - e));
+      Copy16(p, digits + e);
       p += k - e;
     }
   } else {
     *p++ = '0';
     *p++ = separator;
-    std::memset(p, '0', static_cast<std::size_t>(-e));
+    std::memcpy(p, kZeros, 4);
     p += -e;
-    std::memcpy(p, digits, static_cast<std::size_t>(k));
+    Copy16(p, digits);
     p += k;
   }
   return static_cast<std::size_t>(p - text);
@@ -76,7 +82,7 @@ std::size_t Layout(const DecimalForm& form, char separator, char* text) {
 
 void AppendGeneral15(Extended x, std::string* out) {
   const char separator = LocaleDecimalSeparator();
-  char text[kMaxTextLength];
+  char text[kBufferLength];
   out->append(text, Layout(ToDecimalForm(x), separator, text));
 }
 

@@ -61,7 +61,8 @@ inline u128 ShiftRightRoundEven(u128 mant, int shift) {
 // Rounds a normalized (or zero) unpacked value to the format, once. Inline:
 // it ends every operation, and the common case (a normal result of at most
 // 64 bits) needs only 64-bit steps.
-inline Rounded RoundToPrecision(const Unpacked& value, const Format& format) {
+[[gnu::always_inline]] inline Rounded RoundToPrecision(const Unpacked& value,
+                                                       const Format& format) {
   Rounded out;
   out.negative = value.negative;
   if (value.mant == 0) {

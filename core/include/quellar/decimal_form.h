@@ -15,7 +15,9 @@ struct DecimalForm {
   // Zero: 0. Infinity: kInfinityExponent. NaN: kNaNExponent.
   std::int16_t exponent = 0;
   bool negative = false;  // never set for zero or a NaN
-  char digits[19] = {};   // NUL-terminated; at most 15 digits, never ending in '0'
+  // NUL-terminated; at most 15 digits, never ending in '0'. The array is
+  // wider than needed so that 16 bytes may be read from any digit's place.
+  char digits[32] = {};
   int digit_count = 0;
 };
 
