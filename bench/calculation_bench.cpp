@@ -147,9 +147,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With repetitions, the median of each; otherwise the single run.
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
-        times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times_[name] = run.GetAdjustedCPUTime();
+        has_median_[name] = true;
+      } else if (run.run_type == Run::RT_Iteration && !has_median_[name]) {
+        times_[name] = run.GetAdjustedCPUTime();
+      }
     }
   }
   void Finalize() override {
@@ -165,7 +171,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, double> times_;  // CPU time per calculation
+  std::map<std::string, bool> has_median_;
 };
 
 }  // namespace
