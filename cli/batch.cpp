@@ -1,7 +1,6 @@
 #include "batch.h"
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,17 +17,22 @@ constexpr std::size_t kFlushSize = std::size_t{1} << 16;
 // line was computed.
 bool AnswerLine(std::string_view line, std::string* out, std::string* message) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  const std::size_t first_tab = line.find('\t');
-  const std::size_t second_tab =
-      first_tab == std::string_view::npos ? first_tab : line.find('\t', first_tab + 1);
-  if (second_tab == std::string_view::npos ||
-      line.find('\t', second_tab + 1) != std::string_view::npos) {
+  // One pass for the tabs: lines are short, and a call per tab costs more.
+  std::size_t tabs[2] = {};
+  int tab_count = 0;
+  for (std::size_t i = 0; i < line.size() && tab_count < 3; ++i) {
+    if (line[i] == '\t') {
+      if (tab_count < 2) tabs[tab_count] = i;
+      ++tab_count;
+    }
+  }
+  if (tab_count != 2) {
     out->append("error\t").append(kFieldCountMessage).push_back('\n');
     return false;
   }
-  const std::string_view root = line.substr(0, first_tab);
-  const std::string_view tip = line.substr(first_tab + 1, second_tab - first_tab - 1);
-  const std::string_view sweep = line.substr(second_tab + 1);
+  const std::string_view root = line.substr(0, tabs[0]);
+  const std::string_view tip = line.substr(tabs[0] + 1, tabs[1] - tabs[0] - 1);
+  const std::string_view sweep = line.substr(tabs[1] + 1);
   if (AppendWingCG(root, tip, sweep, "\t", out, message)) {
     out->push_back('\n');
     return true;
