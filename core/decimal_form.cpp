@@ -32,10 +32,9 @@ std::uint64_t EightDigitBytes(std::uint32_t value) {
 
 // value / 10 rounded to nearest, ties to even.
 std::uint64_t DivideByTenRounded(std::uint64_t value) {
-  std::uint64_t quotient = value / 10;
+  const std::uint64_t quotient = value / 10;
   const std::uint64_t remainder = value % 10;
-  if (remainder > 5 || (remainder == 5 && (quotient & 1u) != 0)) ++quotient;
-  return quotient;
+  return quotient + ((remainder > 5) | ((remainder == 5) & ((quotient & 1u) != 0)));
 }
 
 }  // namespace
@@ -70,14 +69,15 @@ DecimalForm ToDecimalForm(Extended x) {
     --exponent;
     r = ScaledDigits(magnitude, exponent);
   }
-  if (r >= kTenPow18) {
-    r = DivideByTenRounded(r);
-    ++exponent;
-  }
+  // The estimate is one too low for about a third of all values: correct
+  // it by selection rather than by a branch that would often mispredict.
+  const bool nineteen_digits = r >= kTenPow18;
+  r = nineteen_digits ? DivideByTenRounded(r) : r;
+  exponent += nineteen_digits;
 
   // Round to 15 digits on the 16th alone, half up.
-  std::uint64_t top = r / 1000;
-  if ((r / 100) % 10 >= 5 && ++top == kTenPow15) {
+  std::uint64_t top = r / 1000 + ((r / 100) % 10 >= 5);
+  if (top == kTenPow15) {
     top = kTenPow14;
     ++exponent;
   }

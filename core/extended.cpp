@@ -125,7 +125,7 @@ u128 ShiftRightJam(u128 x, std::int32_t count) {
 
 bool MagnitudeLess(const Unpacked& a, const Unpacked& b) {
   if (a.mant == 0 || b.mant == 0) return a.mant < b.mant;
-  return a.exponent != b.exponent ? a.exponent < b.exponent : a.mant < b.mant;
+  return (a.exponent < b.exponent) | ((a.exponent == b.exponent) & (a.mant < b.mant));
 }
 
 }  // namespace
@@ -176,11 +176,9 @@ Extended Negate(Extended a) {
   p.negative = a.negative != b.negative;
   p.mant =
       u128{static_cast<std::uint64_t>(a.mant >> 64)} * static_cast<std::uint64_t>(b.mant >> 64);
-  p.exponent = a.exponent + b.exponent + 1;
-  if ((p.mant >> 127) == 0) {
-    p.mant <<= 1;
-    --p.exponent;
-  }
+  const auto shift = static_cast<int>(1 - (p.mant >> 127));  // 1 when P < 2^127
+  p.mant <<= shift;
+  p.exponent = a.exponent + b.exponent + 1 - shift;
   return RoundPack(p);
 }
 
@@ -207,24 +205,27 @@ Extended Multiply(Extended a, Extended b) {
   // only its place against half a unit of mid matters, and whether it is 0.
   const auto sa = static_cast<std::uint64_t>(a.mant >> 64);
   const auto sb = static_cast<std::uint64_t>(b.mant >> 64);
+  // The steps below choose by masks rather than branches: whether the
+  // quotient reaches 1, and where the rest lies, are as good as random.
   const bool hi = sa >= sb;
   std::uint64_t remainder = 0;
-  const std::uint64_t mid = DivideWide(hi ? sa - sb : sa, 0, sb, &remainder);
-  std::uint64_t rest = 0;  // 2^63 for exactly a half; above or below it likewise
-  if (remainder != 0) {
-    const std::uint64_t complement = sb - remainder;
-    rest = remainder > complement ? 0xC000000000000000u
-                                  : (remainder == complement ? 0x8000000000000000u : 1u);
-  }
+  const std::uint64_t mid = DivideWide(sa - (sb & (0 - std::uint64_t{hi})), 0, sb, &remainder);
+  // The rest, scaled to 64 bits: exactly 2^63 for a half, above or below
+  // it likewise, 0 when the division is exact.
+  const std::uint64_t complement = sb - remainder;
+  const std::uint64_t rest =
+      (std::uint64_t{remainder >= complement} << 63) |
+      (std::uint64_t{remainder > complement} << 62) |
+      static_cast<std::uint64_t>((remainder != 0) & (remainder < complement));
+  // Quotient in [1, 2): the leading one, then mid, whose last bit is the
+  // guard bit at 64-bit precision. In (1/2, 1): mid has its top bit set.
+  const u128 at_least_one = (u128{1} << 127) | (u128{mid} << 63) | u128{rest != 0};
+  const u128 below_one = (u128{mid} << 64) | rest;
+  const u128 mask = 0 - u128{hi};
   Unpacked q;
   q.negative = a.negative != b.negative;
-  if (hi) {  // quotient in [1, 2): mid's last bit is the guard bit at 64-bit precision
-    q.mant = (u128{1} << 127) | (u128{mid} << 63) | (rest != 0 ? 1u : 0u);
-    q.exponent = a.exponent - b.exponent;
-  } else {  // quotient in (1/2, 1): mid has its top bit set
-    q.mant = (u128{mid} << 64) | rest;
-    q.exponent = a.exponent - b.exponent - 1;
-  }
+  q.mant = (at_least_one & mask) | (below_one & ~mask);
+  q.exponent = a.exponent - b.exponent - 1 + int{hi};
   return RoundPack(q);
 }
 
@@ -246,7 +247,17 @@ Extended Divide(Extended a, Extended b) {
 // The sum of two finite values, each normalized or zero.
 [[gnu::always_inline]] inline Extended AddFinite(Unpacked big, Unpacked small) {
   if (big.mant == 0 && small.mant == 0) return Zero(big.negative && small.negative);
-  if (MagnitudeLess(big, small)) std::swap(big, small);
+  // Which operand is larger is as good as random: swap by masks.
+  const bool swapped = MagnitudeLess(big, small);
+  const u128 mant_flip = (big.mant ^ small.mant) & (0 - u128{swapped});
+  big.mant ^= mant_flip;
+  small.mant ^= mant_flip;
+  const std::int32_t exponent_flip = (big.exponent ^ small.exponent) & -std::int32_t{swapped};
+  big.exponent ^= exponent_flip;
+  small.exponent ^= exponent_flip;
+  const bool sign_flip = (big.negative != small.negative) && swapped;
+  big.negative = big.negative != sign_flip;
+  small.negative = small.negative != sign_flip;
   if (small.mant == 0) return RoundPack(big);
   const u128 aligned = ShiftRightJam(small.mant, big.exponent - small.exponent);
   Unpacked sum;

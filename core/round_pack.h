@@ -54,8 +54,8 @@ inline u128 ShiftRightRoundEven(u128 mant, int shift) {
   const u128 kept = shift == 128 ? 0 : mant >> shift;
   const u128 rest = shift == 128 ? mant : mant & ((u128{1} << shift) - 1);
   const u128 half = u128{1} << (shift - 1);
-  const bool up = rest > half || (rest == half && (kept & 1) != 0);
-  return kept + (up ? 1 : 0);
+  const bool up = (rest > half) | ((rest == half) & ((kept & 1) != 0));
+  return kept + up;
 }
 
 // Rounds a normalized (or zero) unpacked value to the format, once. Inline:
@@ -81,8 +81,9 @@ inline u128 ShiftRightRoundEven(u128 mant, int shift) {
       kept = high;
       const auto low = static_cast<std::uint64_t>(value.mant);
       const std::uint64_t half = std::uint64_t{1} << 63;
-      const bool up = low > half || (low == half && (kept & 1) != 0);
-      if (up && ++kept == 0) {  // rounded up to the next power of two
+      // Whether to round up is data, not control: no branch to mispredict.
+      kept += (low > half) | ((low == half) & ((kept & 1) != 0));
+      if (kept == 0) {  // rounded up to the next power of two
         kept = std::uint64_t{1} << 63;
         ++exponent;
       }
@@ -90,8 +91,8 @@ inline u128 ShiftRightRoundEven(u128 mant, int shift) {
       kept = high >> drop;
       const std::uint64_t rest = high & ((std::uint64_t{1} << drop) - 1);
       const std::uint64_t half = std::uint64_t{1} << (drop - 1);
-      const bool up = rest > half || (rest == half && (low_nonzero || (kept & 1) != 0));
-      if (up && (++kept >> format.precision) != 0) {
+      kept += (rest > half) | ((rest == half) & (low_nonzero | ((kept & 1) != 0)));
+      if ((kept >> format.precision) != 0) {  // rounded up to the next power of two
         kept >>= 1;
         ++exponent;
       }
