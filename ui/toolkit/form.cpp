@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "toolkit/application.h"
@@ -66,24 +67,31 @@ void TForm::closeEvent(QCloseEvent* event) {
   }
 }
 
-bool TForm::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !placed_) {
-    // The frame's size is known once the window manager has framed and
-    // activated the window: the outer corner goes to the position then.
-    placed_ = true;
-    if (frameGeometry().topLeft() != position_) move(position_);
-  }
-  return QWidget::event(event);
-}
-
 void TForm::SetTabOrder(const QList<QWidget*>& order) {
   tab_order_.clear();
   for (QWidget* control : order) tab_order_.append(control);
   for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void TForm::PlaceFrame(int attempts_left) {
+  // The frame's size is known once the window manager has framed the
+  // window; until then Qt puts the client area on the position. A window
+  // manager still busy placing the window may overrule a move, so the
+  // check goes on for a while after the frame first stood right.
+  if (!isVisible()) return;
+  const QRect frame = frameGeometry();
+  if (frame.size() != size() && frame.topLeft() != position_) move(position_);
+  if (attempts_left > 0) {
+    QTimer::singleShot(20, this, [this, attempts_left] { PlaceFrame(attempts_left - 1); });
+  }
+}
+
 void TForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (!placed_) {
+    placed_ = true;
+    PlaceFrame(50);
+  }
   if (focusWidget() != nullptr) return;
   for (const QPointer<QWidget>& control : tab_order_) {
     if (control != nullptr && control->isVisibleTo(this) && control->isEnabled()) {

@@ -56,12 +56,15 @@ class TForm : public QWidget {
   void SetModalResult(int result) { modal_result_ = result; }
 
  protected:
-  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
   friend class TApplication;
+  // Moves the window so that its frame's outer corner is on the laid-out
+  // position once the frame is known; checks every 20 ms, `attempts_left`
+  // more times.
+  void PlaceFrame(int attempts_left);
   QWidget* client_;
   QPoint position_;
   bool placed_ = false;
