@@ -11,6 +11,7 @@
 #include "quellar/errors.h"
 #include "quellar/number_format.h"
 #include "toolkit/shell_errors.h"
+#include "toolkit/startup.h"
 #include "ui_fixture.h"
 
 using quellar::Form1;
@@ -194,6 +195,24 @@ class MainWindowTest : public QObject {
     });
     QVERIFY(!box);
     QVERIFY(!after);
+  }
+
+  // An error before the event loop: the "Application Error" box and exit
+  // code 1 (the same text also goes to standard error).
+  void startupFailureBox() {
+    int code = 0;
+    const auto box = AnswerErrorBox([&] {
+      code = quellar::ui::ReportStartupFailure(
+          std::make_exception_ptr(quellar::EConvertError("Broken window")), "quellar");
+    });
+    QCOMPARE(code, 1);
+    QVERIFY(box);
+    QCOMPARE(box->caption, QStringLiteral("Application Error"));
+    QCOMPARE(
+        box->text,
+        QStringLiteral("Exception EConvertError in module quellar at 00000000.\nBroken window."));
+    QCOMPARE(box->icon, QMessageBox::Critical);
+    QCOMPARE(box->buttons, QStringList{"OK"});
   }
 
   void enterOnFocusedButtonPressesIt_data() {
