@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "toolkit/application.h"
 
@@ -78,9 +79,13 @@ void TForm::PlaceFrame(int attempts_left) {
   // window; until then Qt puts the client area on the position. A window
   // manager still busy placing the window may overrule a move, so the
   // check goes on for a while after the frame first stood right.
-  if (!isVisible()) return;
-  const QRect frame = frameGeometry();
-  if (frame.size() != size() && frame.topLeft() != position_) move(position_);
+  QWindow* window = windowHandle();
+  if (window == nullptr || !isVisible()) return;
+  const QMargins frame = window->frameMargins();
+  if (!frame.isNull()) {
+    const QPoint client = position_ + QPoint(frame.left(), frame.top());
+    if (window->position() != client) window->setPosition(client);
+  }
   if (attempts_left > 0) {
     QTimer::singleShot(20, this, [this, attempts_left] { PlaceFrame(attempts_left - 1); });
   }
