@@ -2,7 +2,7 @@
 # The desktop program in a real X server with a window manager, driven from
 # the keyboard as a user would: calculate, read the results back through the
 # clipboard, provoke an error, open and close the about window, clear, and
-# leave through the menu with exit code 0.
+# leave through the menu with exit code 0; then once more, leaving by Alt+F4.
 # Usage: desktop_e2e.sh PATH_TO_QUELLAR. Exit 77 (skipped) only when Xvfb
 # cannot start.
 set -euo pipefail
@@ -160,3 +160,19 @@ status=0
 wait "$app_pid" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status after Menu, Sair"
 echo "ok: ended through the menu with exit code 0"
+
+# Alt+F4, here taken by the window manager as its close command: exit code 0.
+LC_ALL=C "$app" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+wait_until 20 sh -c "xdotool search --onlyvisible --name '^VU Vav QUELLAR\$'" ||
+  fail "the main window did not appear a second time"
+main=$(find_window '^VU Vav QUELLAR$')
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+wait_until 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]" || fail "the main window is not active"
+key alt+F4
+wait_until 10 sh -c "! kill -0 $app_pid" || fail "the program did not end after Alt+F4"
+status=0
+wait "$app_pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status after Alt+F4"
+echo "ok: ended through Alt+F4 with exit code 0"
