@@ -38,14 +38,27 @@ for tool in Xvfb openbox xdotool xclip xprop xwininfo; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (./scripts/test installs it)"
 done
 
-# A free display number, chosen by the server itself.
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>"$work/xvfb.err" &
-pids+=($!)
-if ! wait_until 15 test -s "$work/display"; then
+# A display of our own: a random free number, checked to answer, since other
+# X servers may come and go on this machine meanwhile.
+display=""
+for _ in 1 2 3 4 5; do
+  n=$((200 + RANDOM % 700))
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.err" &
+  xvfb_pid=$!
+  if wait_until 10 xprop -display ":$n" -root _NET_SUPPORTED; then
+    display=":$n"
+    pids+=("$xvfb_pid")
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+done
+if [ -z "$display" ]; then
   echo "SKIP: Xvfb did not start: $(tail -n 3 "$work/xvfb.err")"
   exit 77
 fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY=$display
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
