@@ -1,6 +1,7 @@
 #include "toolkit/stock_glyphs.h"
 
 #include <QIconEngine>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -25,8 +26,9 @@ QPainterPath CheckMark(QPointF origin) {
   return path;
 }
 
-QPainterPath DoubleCheckMarks() {
-  return CheckMark(QPointF(0.5, 4)).united(CheckMark(QPointF(4.5, 7.5)));
+// Back to front: the second mark overlaps the first with its own edges.
+QList<QPainterPath> DoubleCheckMarks() {
+  return {CheckMark(QPointF(0, 1.5)), CheckMark(QPointF(4.8, 7))};
 }
 
 // An arc of the circle around `centre` from `start` degrees sweeping `sweep`
@@ -57,17 +59,18 @@ QPainterPath ChasingArrow(QPointF centre, qreal radius, qreal start, qreal sweep
   return band.united(arrow).simplified();
 }
 
-QPainterPath ChasingArrows() {
+QList<QPainterPath> ChasingArrows() {
   const QPointF centre(9, 9);
   // Qt's angles run counter-clockwise from three o'clock; y grows downwards.
   // Upper arrow: from the left over the top to the right (clockwise).
   const QPainterPath upper = ChasingArrow(centre, 6, 190, -150);
   // Lower arrow: from the right along the bottom to the left (clockwise).
   const QPainterPath lower = ChasingArrow(centre, 6, 10, -150);
-  return upper.united(lower);
+  return {upper, lower};
 }
 
-QPainterPath GlyphPath(Glyph glyph) {
+// The glyph's parts, drawn back to front.
+QList<QPainterPath> GlyphParts(Glyph glyph) {
   switch (glyph) {
     case Glyph::kAll:
       return DoubleCheckMarks();
@@ -81,7 +84,7 @@ QPainterPath GlyphPath(Glyph glyph) {
 
 class GlyphEngine : public QIconEngine {
  public:
-  explicit GlyphEngine(Glyph glyph) : glyph_(glyph), path_(GlyphPath(glyph)) {}
+  explicit GlyphEngine(Glyph glyph) : glyph_(glyph), parts_(GlyphParts(glyph)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
     const QSizeF design = GlyphSize(glyph_);
@@ -92,18 +95,21 @@ class GlyphEngine : public QIconEngine {
                        rect.y() + (rect.height() - design.height() * scale) / 2);
     painter->scale(scale, scale);
     painter->setPen(Qt::NoPen);
-    if (mode == QIcon::Disabled) {
-      painter->setBrush(Qt::NoBrush);
-      painter->setPen(QPen(Qt::white, 1.0));
-      painter->drawPath(path_.translated(1, 1));
-      painter->setPen(QPen(QColor(128, 128, 128), 1.0));
-      painter->drawPath(path_);
-    } else {
-      constexpr qreal kEdge = 0.9;
-      painter->fillPath(path_.translated(0.8, 0.8), QColor(0, 0, 128));
-      painter->fillPath(path_, QColor(0, 128, 0));
-      painter->fillPath(path_.subtracted(path_.translated(0, kEdge)), QColor(0, 255, 0));
-      painter->fillPath(path_.subtracted(path_.translated(0, -kEdge)), QColor(0, 0, 128));
+    for (const QPainterPath& path : parts_) {
+      if (mode == QIcon::Disabled) {
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(Qt::white, 1.0));
+        painter->drawPath(path.translated(1, 1));
+        painter->setPen(QPen(QColor(128, 128, 128), 1.0));
+        painter->drawPath(path);
+      } else {
+        constexpr qreal kEdge = 0.9;
+        painter->setPen(Qt::NoPen);
+        painter->fillPath(path.translated(0.8, 0.8), QColor(0, 0, 128));
+        painter->fillPath(path, QColor(0, 128, 0));
+        painter->fillPath(path.subtracted(path.translated(0, kEdge)), QColor(0, 255, 0));
+        painter->fillPath(path.subtracted(path.translated(0, -kEdge)), QColor(0, 0, 128));
+      }
     }
     painter->restore();
   }
@@ -124,7 +130,7 @@ class GlyphEngine : public QIconEngine {
 
  private:
   Glyph glyph_;
-  QPainterPath path_;
+  QList<QPainterPath> parts_;
 };
 
 }  // namespace
