@@ -46,8 +46,25 @@ inline bool ParseDecimalDigits(std::string_view text, std::size_t pos, std::uint
 }  // namespace
 
 bool TryParseInt32Text(std::string_view text, std::int32_t* value) noexcept {
-  std::size_t pos = 0;
   const std::size_t size = text.size();
+  // Short road for what is nearly always typed: an optional "-" and at most
+  // nine decimal digits, which can never leave the 32-bit range.
+  const std::size_t digits_start = size > 0 && text[0] == '-' ? 1 : 0;
+  if (size > digits_start && size - digits_start <= 9) {
+    std::uint32_t magnitude = 0;
+    bool all_digits = true;
+    for (std::size_t i = digits_start; i < size; ++i) {
+      const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+      all_digits &= digit <= 9u;
+      magnitude = magnitude * 10u + digit;
+    }
+    if (all_digits) {
+      *value = static_cast<std::int32_t>(digits_start != 0 ? 0u - magnitude : magnitude);
+      return true;
+    }
+  }
+
+  std::size_t pos = 0;
   while (pos < size && text[pos] == ' ') ++pos;
   bool negative = false;
   if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
