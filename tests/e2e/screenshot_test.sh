@@ -59,7 +59,10 @@ done
 cat "$tmp/check.log"
 
 # The window icon: the application icon, in its 32-pixel size among others.
-xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no 32 x 32 icon"
+# Read the whole property first: with pipefail, grep -q quitting at the first
+# match would make xprop die of SIGPIPE on the long icon data.
+xprop -id "$wid" _NET_WM_ICON >"$tmp/icon.txt"
+grep -q 'Icon (32 x 32)' "$tmp/icon.txt" || fail "the window has no 32 x 32 icon"
 echo "window icon set"
 width1=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1/p')
 height1=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\2/p')
