@@ -75,8 +75,9 @@ DecimalForm ToDecimalForm(Extended x) {
   r = nineteen_digits ? DivideByTenRounded(r) : r;
   exponent += nineteen_digits;
 
-  // Round to 15 digits on the 16th alone, half up.
-  std::uint64_t top = r / 1000 + ((r / 100) % 10 >= 5);
+  // Round to 15 digits on the 16th alone, half up: the 16th digit is 5 or
+  // more exactly when the last three are 500 or more.
+  std::uint64_t top = (r + 500) / 1000;
   if (top == kTenPow15) {
     top = kTenPow14;
     ++exponent;
