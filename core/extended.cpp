@@ -314,6 +314,19 @@ double RoundToDouble(Extended x) {
   return std::bit_cast<double>(bits);
 }
 
+Extended RoundToDoublePrecision(Extended x) {
+  if (KindOf(x) != Kind::kFinite) return Extended::FromDouble(RoundToDouble(x));
+  const Rounded r = RoundToPrecision(Unpack(x), kDoubleFormat);
+  if (r.overflow) return Infinity(r.negative);
+  if (r.significand == 0) return Zero(r.negative);
+  // significand * 2^(exponent - 52), a double's value, normal or subnormal.
+  const int lz = std::countl_zero(r.significand);
+  const auto sign = static_cast<std::uint16_t>(r.negative ? kSignBit : 0);
+  return Extended::FromBits(
+      static_cast<std::uint16_t>(sign | (r.exponent - 52 + 63 - lz + Extended::kBias)),
+      r.significand << lz);
+}
+
 std::uint64_t RoundMagnitudeToInteger(Extended x) {
   Unpacked u = Unpack(x);
   if (u.mant == 0 || u.exponent < -1) return 0;

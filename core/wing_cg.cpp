@@ -23,18 +23,20 @@ CgOutputs ComputeWingCGValues(const CgInputs& inputs) {
   const std::int64_t ns = a + 2 * b;
   const std::int64_t ds = 3 * sum;
 
-  const double q =
-      RoundToDouble(Divide(Extended::FromMagnitude(false, nq), Extended::FromInt64(dq)));
-  const double s = RoundToDouble(Divide(Extended::FromInt64(ns), Extended::FromInt64(ds)));
+  // Each quotient, and X, rounded to a double but kept as an extended real.
+  const Extended q =
+      RoundToDoublePrecision(Divide(Extended::FromMagnitude(false, nq), Extended::FromInt64(dq)));
+  const Extended s =
+      RoundToDoublePrecision(Divide(Extended::FromInt64(ns), Extended::FromInt64(ds)));
   const Extended c = Extended::FromInt64(inputs.sweep);
-  const double x =
-      RoundToDouble(Add(Multiply(c, Extended::FromDouble(s)), Extended::FromDouble(q)));
+  const Extended x = RoundToDoublePrecision(Add(Multiply(c, s), q));
 
   CgOutputs out;
-  out.normal = x;
+  out.normal = RoundToDouble(x);  // exact
   // The forward CG lies ahead of the normal one: 0.9 X behind the root's
   // leading edge, or 1.1 X ahead of it when X itself is negative.
-  out.forward = Multiply(x >= 0 ? kForwardFactor : kForwardFactorAhead, Extended::FromDouble(x));
+  const bool ahead = x.Negative() && x.significand != 0;
+  out.forward = Multiply(ahead ? kForwardFactorAhead : kForwardFactor, x);
   return out;
 }
 

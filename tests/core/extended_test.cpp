@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 #include "quellar/extended.h"
 
@@ -79,6 +80,27 @@ TEST(Extended, NarrowingToDoubleRoundsToNearestEven) {
               std::bit_cast<std::uint64_t>(c.out))
         << std::hex << c.in.sign_exponent << ":" << c.in.significand;
   }
+}
+
+// The short road that keeps a double-rounded value extended must agree with
+// the long one through a double, across the double's range and its edges.
+TEST(Extended, RoundingToDoublePrecisionEqualsTheRoundTripThroughADouble) {
+  const std::uint64_t seed = 20261215;
+  std::mt19937_64 random(seed);
+  int failures = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const auto field = static_cast<std::uint16_t>(Extended::kBias - 1100 + random() % 2200);
+    const std::uint64_t tail = random() % 4 == 0 ? 0x400u << (random() % 2) : random() % 0x800;
+    const Extended x = X(static_cast<std::uint16_t>(field | (random() & 1 ? 0x8000 : 0)),
+                         ((random() | Extended::kIntegerBit) & ~std::uint64_t{0x7FF}) | tail);
+    const Extended via_double = Extended::FromDouble(RoundToDouble(x));
+    if (RoundToDoublePrecision(x) != via_double && ++failures <= 5) {
+      ADD_FAILURE() << "seed " << seed << ": " << std::hex << x.sign_exponent << ":"
+                    << x.significand;
+    }
+  }
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(RoundToDoublePrecision(X(0x8000, 0)), X(0x8000, 0));
 }
 
 TEST(Extended, RoundingToAnIntegerTiesToEven) {

@@ -51,6 +51,10 @@ Extended Negate(Extended a);
 // gradual underflow a double subnormal or zero.
 double RoundToDouble(Extended x);
 
+// The same rounding kept as an extended real: exactly
+// Extended::FromDouble(RoundToDouble(x)), without the detour through a double.
+Extended RoundToDoublePrecision(Extended x);
+
 // |x| rounded to the nearest integer, ties to even.
 // Domain: finite x with |x| < 2^64 - 0.5; outside it the result is unspecified.
 std::uint64_t RoundMagnitudeToInteger(Extended x);
