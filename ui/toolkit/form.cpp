@@ -11,9 +11,9 @@
 
 namespace quellar::ui {
 
-QFont MakeFont(const FontSpec& spec) {
+QFont MakeFont(const FontSpec& definition) {
   QFont font;
-  const QString family = QString::fromLatin1(spec.family);
+  const QString family = QString::fromLatin1(definition.family);
   QStringList families{family};
   if (family == QLatin1String("MS Sans Serif")) {
     families << QStringLiteral("Microsoft Sans Serif") << QStringLiteral("Tahoma");
@@ -23,33 +23,33 @@ QFont MakeFont(const FontSpec& spec) {
            << QStringLiteral("DejaVu Sans");
   font.setFamilies(families);
   font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(spec.pixel_size);
-  font.setBold(spec.bold);
+  font.setPixelSize(definition.pixel_size);
+  font.setBold(definition.bold);
   return font;
 }
 
-TForm::TForm(const FormSpec& spec, QWidget* parent)
+TForm::TForm(const FormSpec& definition, QWidget* parent)
     : QWidget(parent, Qt::Window), client_(new QWidget(this)) {
-  Qt::WindowFlags flags = (spec.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
+  Qt::WindowFlags flags = (definition.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint;
-  if (spec.minimize_button) flags |= Qt::WindowMinimizeButtonHint;
+  if (definition.minimize_button) flags |= Qt::WindowMinimizeButtonHint;
   setWindowFlags(flags);
-  setObjectName(QString::fromLatin1(spec.name));
-  setWindowTitle(QString::fromUtf8(spec.caption));
-  if (spec.font.family != nullptr) setFont(MakeFont(spec.font));
+  setObjectName(QString::fromLatin1(definition.name));
+  setWindowTitle(QString::fromUtf8(definition.caption));
+  if (definition.font.family != nullptr) setFont(MakeFont(definition.font));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
 
   client_->setObjectName(QStringLiteral("ClientArea"));
-  client_->setFixedSize(spec.client);
+  client_->setFixedSize(definition.client);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(client_);
-  position_ = spec.position;
-  move(spec.position);
+  position_ = definition.position;
+  move(definition.position);
 }
 
 void TForm::SetMainMenu(QMenuBar* menu) { layout()->setMenuBar(menu); }

@@ -35,12 +35,12 @@ struct FormSpec {
   FontSpec font;
 };
 
-// The nearest available font for `spec`.
-QFont MakeFont(const FontSpec& spec);
+// The nearest available font for `definition`.
+QFont MakeFont(const FontSpec& definition);
 
 class TForm : public QWidget {
  public:
-  TForm(const FormSpec& spec, QWidget* parent);
+  TForm(const FormSpec& definition, QWidget* parent);
 
   // The area that holds the controls; "window" as a parent means this.
   QWidget* ClientArea() const { return client_; }

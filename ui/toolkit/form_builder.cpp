@@ -8,74 +8,75 @@
 
 namespace quellar::ui {
 
-QWidget* FormBuilder::ParentWidget(const ControlSpec& spec) const {
-  if (spec.parent == nullptr) return form_.ClientArea();
-  auto* parent = form_.findChild<QWidget*>(QString::fromLatin1(spec.parent));
+QWidget* FormBuilder::ParentWidget(const ControlSpec& definition) const {
+  if (definition.parent == nullptr) return form_.ClientArea();
+  auto* parent = form_.findChild<QWidget*>(QString::fromLatin1(definition.parent));
   Q_ASSERT_X(parent != nullptr, "FormBuilder", "a parent must come before its children");
   return parent != nullptr ? parent : form_.ClientArea();
 }
 
-void FormBuilder::PlaceWidget(QWidget* widget, const ControlSpec& spec) {
-  widget->setObjectName(QString::fromLatin1(spec.name));
-  widget->setGeometry(spec.place);
-  if (spec.font.family != nullptr) widget->setFont(MakeFont(spec.font));
-  if (spec.tab_order >= 0) tab_orders_.insert(widget, spec.tab_order);
+void FormBuilder::PlaceWidget(QWidget* widget, const ControlSpec& definition) {
+  widget->setObjectName(QString::fromLatin1(definition.name));
+  widget->setGeometry(definition.place);
+  if (definition.font.family != nullptr) widget->setFont(MakeFont(definition.font));
+  if (definition.tab_order >= 0) tab_orders_.insert(widget, definition.tab_order);
 }
 
-TPanel* FormBuilder::Make(TPanel*, const ControlSpec& spec) {
-  auto* panel = new TPanel(ParentWidget(spec));
-  PlaceWidget(panel, spec);
-  panel->SetCaption(QString::fromUtf8(spec.text));
+TPanel* FormBuilder::Make(TPanel*, const ControlSpec& definition) {
+  auto* panel = new TPanel(ParentWidget(definition));
+  PlaceWidget(panel, definition);
+  panel->SetCaption(QString::fromUtf8(definition.text));
   return panel;
 }
 
-TLabel* FormBuilder::Make(TLabel*, const ControlSpec& spec) {
-  auto* label = new TLabel(ParentWidget(spec));
-  PlaceWidget(label, spec);
-  label->SetCaption(QString::fromUtf8(spec.text));
-  if (spec.buddy != nullptr) buddies_.append({label, spec.buddy});
+TLabel* FormBuilder::Make(TLabel*, const ControlSpec& definition) {
+  auto* label = new TLabel(ParentWidget(definition));
+  PlaceWidget(label, definition);
+  label->SetCaption(QString::fromUtf8(definition.text));
+  if (definition.buddy != nullptr) buddies_.append({label, definition.buddy});
   return label;
 }
 
-TEdit* FormBuilder::Make(TEdit*, const ControlSpec& spec) {
-  auto* edit = new TEdit(ParentWidget(spec));
-  PlaceWidget(edit, spec);
-  edit->setText(QString::fromUtf8(spec.text));
+TEdit* FormBuilder::Make(TEdit*, const ControlSpec& definition) {
+  auto* edit = new TEdit(ParentWidget(definition));
+  PlaceWidget(edit, definition);
+  edit->setText(QString::fromUtf8(definition.text));
   return edit;
 }
 
-TBitBtn* FormBuilder::Make(TBitBtn*, const ControlSpec& spec) {
-  auto* button = new TBitBtn(ParentWidget(spec));
-  PlaceWidget(button, spec);
-  button->setText(QString::fromUtf8(spec.text));
-  button->SetGlyph(spec.glyph);
+TBitBtn* FormBuilder::Make(TBitBtn*, const ControlSpec& definition) {
+  auto* button = new TBitBtn(ParentWidget(definition));
+  PlaceWidget(button, definition);
+  button->setText(QString::fromUtf8(definition.text));
+  button->SetGlyph(definition.glyph);
   return button;
 }
 
-TImage* FormBuilder::Make(TImage*, const ControlSpec& spec) {
-  auto* image = new TImage(ParentWidget(spec));
-  PlaceWidget(image, spec);
+TImage* FormBuilder::Make(TImage*, const ControlSpec& definition) {
+  auto* image = new TImage(ParentWidget(definition));
+  PlaceWidget(image, definition);
   return image;
 }
 
-TMainMenu* FormBuilder::Make(TMainMenu*, const ControlSpec& spec) {
+TMainMenu* FormBuilder::Make(TMainMenu*, const ControlSpec& definition) {
   auto* menu = new TMainMenu(&form_);
-  menu->setObjectName(QString::fromLatin1(spec.name));
+  menu->setObjectName(QString::fromLatin1(definition.name));
   form_.SetMainMenu(menu);
   return menu;
 }
 
-TMenuItem* FormBuilder::Make(TMenuItem*, const ControlSpec& spec) {
+TMenuItem* FormBuilder::Make(TMenuItem*, const ControlSpec& definition) {
   auto* item = new TMenuItem(&form_);
-  item->setObjectName(QString::fromLatin1(spec.name));
-  item->setText(QString::fromUtf8(spec.text));
-  if (spec.shortcut != nullptr) {
-    item->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut), QKeySequence::PortableText));
+  item->setObjectName(QString::fromLatin1(definition.name));
+  item->setText(QString::fromUtf8(definition.text));
+  if (definition.shortcut != nullptr) {
+    item->setShortcut(
+        QKeySequence(QString::fromLatin1(definition.shortcut), QKeySequence::PortableText));
     // Matched before the focused control sees the key, in the whole window.
     item->setShortcutContext(Qt::WindowShortcut);
     form_.addAction(item);
   }
-  const QString parent_name = QString::fromLatin1(spec.parent);
+  const QString parent_name = QString::fromLatin1(definition.parent);
   if (auto* bar = form_.findChild<QMenuBar*>(parent_name)) {
     bar->addAction(item);
   } else if (auto* owner = form_.findChild<TMenuItem*>(parent_name)) {

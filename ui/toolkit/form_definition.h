@@ -61,13 +61,13 @@ class FormBuilder {
 
   // Each makes one control of the kind its first argument's type names and
   // gives it the row's settings.
-  TPanel* Make(TPanel*, const ControlSpec& spec);
-  TLabel* Make(TLabel*, const ControlSpec& spec);
-  TEdit* Make(TEdit*, const ControlSpec& spec);
-  TBitBtn* Make(TBitBtn*, const ControlSpec& spec);
-  TImage* Make(TImage*, const ControlSpec& spec);
-  TMainMenu* Make(TMainMenu*, const ControlSpec& spec);
-  TMenuItem* Make(TMenuItem*, const ControlSpec& spec);
+  TPanel* Make(TPanel*, const ControlSpec& definition);
+  TLabel* Make(TLabel*, const ControlSpec& definition);
+  TEdit* Make(TEdit*, const ControlSpec& definition);
+  TBitBtn* Make(TBitBtn*, const ControlSpec& definition);
+  TImage* Make(TImage*, const ControlSpec& definition);
+  TMainMenu* Make(TMainMenu*, const ControlSpec& definition);
+  TMenuItem* Make(TMenuItem*, const ControlSpec& definition);
 
   // Calls `handler` inside the application's guard when `sender` (a button
   // or a menu item) fires.
@@ -79,8 +79,8 @@ class FormBuilder {
   void Finish();
 
  private:
-  QWidget* ParentWidget(const ControlSpec& spec) const;
-  void PlaceWidget(QWidget* widget, const ControlSpec& spec);
+  QWidget* ParentWidget(const ControlSpec& definition) const;
+  void PlaceWidget(QWidget* widget, const ControlSpec& definition);
   void WalkTabOrder(QWidget* container, QList<QWidget*>* order) const;
 
   TForm& form_;
@@ -94,12 +94,12 @@ template <class Form>
 void BuildControls(Form& form, std::span<const Control<Form>> rows) {
   FormBuilder builder(form);
   for (const Control<Form>& row : rows) {
-    const ControlSpec spec{row.name,      row.parent, row.place, row.text,    row.font,
-                           row.tab_order, row.buddy,  row.glyph, row.shortcut};
+    const ControlSpec definition{row.name,      row.parent, row.place, row.text,    row.font,
+                                 row.tab_order, row.buddy,  row.glyph, row.shortcut};
     QObject* made = std::visit(
         [&](auto slot) -> QObject* {
           auto control = builder.Make(
-              static_cast<std::remove_reference_t<decltype(form.*slot)>>(nullptr), spec);
+              static_cast<std::remove_reference_t<decltype(form.*slot)>>(nullptr), definition);
           form.*slot = control;
           return control;
         },
