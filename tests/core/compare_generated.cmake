@@ -1,5 +1,7 @@
-# Runs GENERATOR to write OUTPUT and fails unless OUTPUT equals COMMITTED.
-execute_process(COMMAND ${GENERATOR} ${OUTPUT} RESULT_VARIABLE status)
+# Runs GENERATOR (behind EMULATOR, a "|"-separated command, when given) to
+# write OUTPUT and fails unless OUTPUT equals COMMITTED.
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+execute_process(COMMAND ${emulator} ${GENERATOR} ${OUTPUT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed: ${status}")
 endif()
