@@ -7,6 +7,12 @@
 
 namespace quellar {
 
+// How numbers are written: owned by the program that shows them and passed
+// to every formatting call.
+struct NumberFormat {
+  char decimal_separator = '.';
+};
+
 // x with at most 15 significant digits and no trailing zeros: fixed notation
 // from 0.0001 up to (not including) 10^15, judged after rounding, otherwise
 // d[,ddd]E[-]n; "INF", "-INF", "NAN" for the special values. The separator
