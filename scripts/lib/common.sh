@@ -38,13 +38,15 @@ ensure_locale() {
 # Packages every build needs.
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config libeigen3-dev nlohmann-json3-dev)
 # The desktop program.
-UI_PACKAGES=(qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation)
+UI_PACKAGES=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-liberation)
 # Tests, fuzzing and the real-display run.
 TEST_PACKAGES=(googletest libgtest-dev clang libclang-rt-14-dev clang-format
                xvfb openbox xdotool xclip x11-utils)
 # Installation and package checks, the screenshot test and the Qt platform
 # plugin it runs on.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file imagemagick qt6-qpa-plugins)
+# Reading the printed template back: page sizes, rasterised pages and text.
+TEST_PACKAGES+=(poppler-utils)
 # Making the Debian package (scripts/package).
 PACKAGE_PACKAGES=(dpkg-dev file)
 
