@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "app_icon.h"
+#include "designer/template_command.h"
 #include "princ.h"
 #include "quellar/number_format.h"
 #include "sobre.h"
@@ -13,6 +14,10 @@
 #include "toolkit/title_rule.h"
 
 int main(int argc, char** argv) {
+  // The template export for scripts: no window, no display needed.
+  if (quellar::designer::IsTemplateCommand(argc, argv)) {
+    return quellar::designer::RunTemplateCommand(argc, argv);
+  }
   // The decimal separator is read before any window exists.
   quellar::RefreshNumberFormat();
 

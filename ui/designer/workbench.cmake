@@ -7,5 +7,6 @@ target_sources(quellar_designer PRIVATE
   template_pages.cpp
   template_export.cpp
   template_command.cpp
+  picture_export.cpp
 )
 target_link_libraries(quellar_designer PUBLIC Qt6::PrintSupport Qt6::Svg)
