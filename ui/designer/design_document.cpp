@@ -1,0 +1,118 @@
+#include "design_document.h"
+
+#include <QUndoCommand>
+#include <variant>
+
+namespace quellar::designer {
+
+bool SameDesign(const Design& a, const Design& b) {
+  if (a.name != b.name || a.planform.root_chord != b.planform.root_chord ||
+      a.static_margin != b.static_margin || a.units != b.units ||
+      a.planform.panels.size() != b.planform.panels.size() ||
+      a.balance.has_value() != b.balance.has_value()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.planform.panels.size(); ++i) {
+    const Panel& p = a.planform.panels[i];
+    const Panel& q = b.planform.panels[i];
+    if (p.span != q.span || p.tip_chord != q.tip_chord || p.sweep != q.sweep) return false;
+  }
+  if (a.balance) {
+    const BalanceReadings& r = *a.balance;
+    const BalanceReadings& s = *b.balance;
+    return r.front_weight == s.front_weight && r.front_position == s.front_position &&
+           r.rear_weight == s.rear_weight && r.rear_position == s.rear_position &&
+           r.ballast_position == s.ballast_position && r.battery_weight == s.battery_weight;
+  }
+  return true;
+}
+
+namespace {
+
+int KeyId(const ChangeKey& key) {
+  if (key.name) return 1;
+  if (key.units) return 2;
+  if (key.field == DesignField::kNone || key.field == DesignField::kPanels) return -1;
+  return 16 + static_cast<int>(key.field) * 64 + key.panel;
+}
+
+}  // namespace
+
+// One step of the history: the design before and after it.
+class DesignCommand : public QUndoCommand {
+ public:
+  DesignCommand(DesignDocument* document, Design before, Design after, const QString& text, int id,
+                int session)
+      : QUndoCommand(text),
+        document_(document),
+        before_(std::move(before)),
+        after_(std::move(after)),
+        id_(id),
+        session_(session) {}
+
+  void undo() override { document_->Set(before_, true); }
+  // The first redo is the push itself: a new edit, not a restored state.
+  void redo() override {
+    document_->Set(after_, pushed_);
+    pushed_ = true;
+  }
+  int id() const override { return id_; }
+  bool mergeWith(const QUndoCommand* other) override {
+    const auto* next = static_cast<const DesignCommand*>(other);
+    if (next->session_ != session_) return false;
+    after_ = next->after_;
+    setObsolete(SameDesign(before_, after_));
+    return true;
+  }
+
+ private:
+  DesignDocument* document_;
+  Design before_;
+  Design after_;
+  int id_;
+  int session_;
+  bool pushed_ = false;
+};
+
+DesignDocument::DesignDocument(const Design& design, QObject* parent) : QObject(parent) {
+  connect(&undo_stack_, &QUndoStack::cleanChanged, this, &DesignDocument::fileChanged);
+  Set(design, true);
+}
+
+void DesignDocument::Change(const Design& after, const QString& text, const ChangeKey& key) {
+  if (SameDesign(after, design_)) return;
+  undo_stack_.push(new DesignCommand(this, design_, after, text, KeyId(key), typing_session_));
+}
+
+void DesignDocument::Reset(const Design& design, const QString& path) {
+  undo_stack_.clear();
+  file_path_ = path;
+  ++typing_session_;
+  Set(design, true);
+  undo_stack_.setClean();
+  Q_EMIT fileChanged();
+}
+
+void DesignDocument::MarkSaved(const QString& path) {
+  file_path_ = path;
+  ++typing_session_;
+  undo_stack_.setClean();
+  Q_EMIT fileChanged();
+}
+
+void DesignDocument::Set(const Design& design, bool restoring) {
+  design_ = design;
+  restoring_ = restoring;
+  auto analysis = AnalyseDesign(design_);
+  if (auto* valid = std::get_if<DesignAnalysis>(&analysis)) {
+    error_.reset();
+    last_valid_design_ = design_;
+    last_valid_analysis_ = std::move(*valid);
+  } else {
+    error_ = std::get<DesignError>(std::move(analysis));
+  }
+  Q_EMIT changed();
+  restoring_ = false;
+}
+
+}  // namespace quellar::designer

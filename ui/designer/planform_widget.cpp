@@ -1,0 +1,33 @@
+#include "planform_widget.h"
+
+#include <QPainter>
+
+namespace quellar::designer {
+
+PlanformWidget::PlanformWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("planformDrawing"));
+  setAccessibleName(tr("Desenho da asa"));
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void PlanformWidget::SetContent(const Design& design, const std::optional<DesignAnalysis>& analysis,
+                                const PlanformPaintStyle& style) {
+  design_ = design;
+  analysis_ = analysis;
+  style_ = style;
+  update();
+}
+
+void PlanformWidget::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (!analysis_) {
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                     tr("Corrija os valores em vermelho para ver a asa."));
+    return;
+  }
+  PaintPlanform(painter, QRectF(rect()).adjusted(4, 4, -4, -4), design_, *analysis_, style_);
+}
+
+}  // namespace quellar::designer
