@@ -42,6 +42,7 @@
 #include "quellar/design_report.h"
 #include "results_panel.h"
 #include "starting_designs.h"
+#include "workbench.h"
 
 namespace quellar::designer {
 
@@ -114,6 +115,8 @@ DesignerWindow::DesignerWindow(const Design& design, QWidget* parent)
   statusBar()->addWidget(problem_label_, 1);
 
   BuildMenus();
+  // The template, printing, picture export and the balancing aid.
+  InstallWorkbench(*this);
 
   connect(document_, &DesignDocument::changed, this, &DesignerWindow::OnDocumentChanged);
   connect(document_, &DesignDocument::fileChanged, this, &DesignerWindow::OnFileChanged);

@@ -8,5 +8,8 @@ target_sources(quellar_designer PRIVATE
   template_export.cpp
   template_command.cpp
   picture_export.cpp
+  export_dialogs.cpp
+  balance_panel.cpp
+  workbench.cpp
 )
 target_link_libraries(quellar_designer PUBLIC Qt6::PrintSupport Qt6::Svg)
