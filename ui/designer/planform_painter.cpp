@@ -329,7 +329,10 @@ void PaintPlanform(QPainter& painter, const QRectF& area, const Design& design,
   const double unit_mm = ToMillimetres(1, style.units);
   const double bar = ScaleBarLength(FromMillimetres(extent.half_span / 2, style.units));
   const double bar_device = bar * unit_mm * view.scale();
-  const double baseline = area.bottom() - 0.8 * t;
+  // Under the wing and its span dimension, within the area.
+  const double below_wing =
+      view.ToDevice(extent.x_max, 0).y() + (style.dimensions ? 2 * t : 0.0) + 1.8 * t;
+  const double baseline = std::min(area.bottom() - 0.8 * t, below_wing);
   const double bar_left = view.ToDevice(0, -extent.half_span).x();
   painter.setPen(Qt::NoPen);
   painter.setBrush(colours.text);
