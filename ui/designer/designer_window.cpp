@@ -104,6 +104,8 @@ DesignerWindow::DesignerWindow(const Design& design, QWidget* parent)
   splitter_->addWidget(right_splitter_);
   splitter_->setStretchFactor(1, 1);
   splitter_->setChildrenCollapsible(false);
+  splitter_->setSizes({480, 620});
+  right_splitter_->setSizes({460, 240});
   setCentralWidget(splitter_);
 
   problem_label_ = new QLabel;
@@ -144,6 +146,7 @@ QWidget* DesignerWindow::BuildInputs() {
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAccessibleName(accessible);
     edit->setToolTip(tip);
+    edit->setProperty("normalTip", tip);
     edit->installEventFilter(new HistoryKeysToWindow(edit));
     auto* label = new QLabel(label_text);
     label->setBuddy(edit);
@@ -209,10 +212,10 @@ QWidget* DesignerWindow::BuildInputs() {
   panel_view_->setEditTriggers(
       QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
       QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-  panel_view_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  panel_view_->horizontalHeader()->setStretchLastSection(true);
+  panel_view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   connect(delegate_, &QAbstractItemDelegate::closeEditor, document_, &DesignDocument::EndTyping);
   connect(panel_model_, &QAbstractItemModel::modelReset, this, &DesignerWindow::UpdatePanelButtons);
+  connect(panel_model_, &QAbstractItemModel::dataChanged, this, &DesignerWindow::RefreshProblems);
   auto* panels_label = new QLabel(tr("&Painéis (da raiz para a ponta):"));
   panels_label->setBuddy(panel_view_);
 
@@ -302,8 +305,8 @@ void DesignerWindow::BuildMenus() {
 void DesignerWindow::OnNumberEdited(QLineEdit* edit, const QString& text) {
   const std::optional<double> value = ParseDecimal(text, format_);
   if (!value) {
-    unread_[edit] = edit == root_edit_ ? tr("Corda da raiz: digite um número")
-                                       : tr("Margem estática: digite um número");
+    unread_[edit] = edit == root_edit_ ? tr("a corda da raiz deve ser um número")
+                                       : tr("a margem estática deve ser um número");
     OnDocumentChanged();
     return;
   }
@@ -334,7 +337,7 @@ void DesignerWindow::ShowEditState(QLineEdit* edit, const QString& shown, Design
     palette.setColor(QPalette::Text, QColor(150, 0, 0));
   }
   edit->setPalette(palette);
-  edit->setProperty("problem", problem);
+  edit->setToolTip(problem.isEmpty() ? edit->property("normalTip").toString() : problem);
   edit->setAccessibleDescription(problem);
 }
 
@@ -354,16 +357,15 @@ void DesignerWindow::OnDocumentChanged() {
                 DesignField::kStaticMargin);
   gauge_->SetMargin(design.static_margin);
 
+  RefreshProblems();
+  setWindowTitle(tr("%1[*] — Projeto da asa").arg(DisplayName()));
+  UpdatePanelButtons();
+}
+
+void DesignerWindow::RefreshProblems() {
+  const Design& design = document_->design();
   const QStringList problems = Problems();
   const bool current = problems.isEmpty();
-  // Tooltips of the boxes above the table: the problem, or what they hold.
-  root_edit_->setToolTip(root_edit_->property("problem").toString().isEmpty()
-                             ? tr("A corda da asa na linha de centro.")
-                             : root_edit_->property("problem").toString());
-  margin_edit_->setToolTip(
-      margin_edit_->property("problem").toString().isEmpty()
-          ? tr("Quanto o CG fica à frente do ponto neutro, em porcentagem da CMA.")
-          : margin_edit_->property("problem").toString());
   problem_label_->setText(current ? QString() : problems.front());
 
   const std::optional<DesignAnalysis>& analysis = document_->last_valid_analysis();
@@ -373,8 +375,6 @@ void DesignerWindow::OnDocumentChanged() {
   if (analysis) results_->SetResults(shown, *analysis, format_, current);
   results_->setEnabled(current && analysis.has_value());
   copy_results_action_->setEnabled(current);
-  setWindowTitle(tr("%1[*] — Projeto da asa").arg(DisplayName()));
-  UpdatePanelButtons();
 }
 
 QStringList DesignerWindow::Problems() const {
@@ -552,12 +552,17 @@ bool DesignerWindow::SaveTo(const QString& path) {
     why = tr("O projeto tem valores inválidos: %1").arg(problems.front());
   } else {
     const std::string text = WriteDesign(document_->design());
+    // Unbuffered: a short write (a full disk) shows in write()'s count;
+    // through the buffer it would be lost and the shortened file committed.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
       why = file.errorString();
     } else if (file.write(text.data(), static_cast<qint64>(text.size())) !=
                static_cast<qint64>(text.size())) {
-      why = file.errorString();
+      why = file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : tr("Nem tudo pôde ser gravado: o disco está cheio ou o arquivo ficou grande "
+                     "demais.");
       file.cancelWriting();
     } else if (!file.commit()) {
       why = file.errorString();

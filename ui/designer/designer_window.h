@@ -75,6 +75,9 @@ class DesignerWindow : public QMainWindow {
   void BuildMenus();
   QWidget* BuildInputs();
   void OnDocumentChanged();
+  // The status bar, the results and the drawing after the design or a box
+  // changed.
+  void RefreshProblems();
   void OnFileChanged();
   void ShowEditState(QLineEdit* edit, const QString& shown, DesignField field);
   void OnNumberEdited(QLineEdit* edit, const QString& text);

@@ -120,13 +120,13 @@ QVariant PanelTableModel::headerData(int section, Qt::Orientation orientation, i
   const QString unit = UnitSymbol(document_->design().units);
   switch (section) {
     case kSpan:
-      return tr("Envergadura (%1)").arg(unit);
+      return tr("Envergadura\n(%1)").arg(unit);
     case kTipChord:
-      return tr("Corda da ponta (%1)").arg(unit);
+      return tr("Corda da ponta\n(%1)").arg(unit);
     case kSweep:
-      return tr("Enflechamento (%1)").arg(unit);
+      return tr("Enflechamento\n(%1)").arg(unit);
     case kSweepAngle:
-      return tr("Ângulo do bordo de ataque (°)");
+      return tr("Ângulo do bordo\nde ataque (°)");
     default:
       return {};
   }
@@ -145,10 +145,12 @@ bool PanelTableModel::setData(const QModelIndex& index, const QVariant& value, i
   const std::optional<double> number = ParseDecimal(text, format_);
   const bool angle_out_of_range = column == kSweepAngle && number && !(std::abs(*number) < 90);
   if (!number || angle_out_of_range) {
-    unread_[{row, column}] = {
-        text, angle_out_of_range
-                  ? tr("Painel %1: o ângulo deve estar entre -90° e 90°").arg(row + 1)
-                  : tr("Painel %1: digite um número").arg(row + 1)};
+    static const char* const kNames[] = {"a envergadura", "a corda da ponta", "o enflechamento",
+                                         "o ângulo do bordo de ataque"};
+    const QString what = tr("painel %1: %2").arg(row + 1).arg(tr(kNames[column]));
+    unread_[{row, column}] = {text, angle_out_of_range
+                                        ? tr("%1 deve estar entre -90° e 90°").arg(what)
+                                        : tr("%1 deve ser um número").arg(what)};
     Q_EMIT dataChanged(index, index);
     return true;
   }

@@ -138,7 +138,7 @@ PlanformView FitPlanformView(const QPaintDevice& device, const QRectF& area, con
   const double left = WidestMarkLabel(metrics, marks) + t;
   const double right = style.dimensions ? 2 * t : 0.5 * t;
   const double side = std::max(left, right);
-  const double top = 0.6 * t;
+  const double top = 1.4 * t;  // the MAC's name above its leading end
   const double bottom = (style.dimensions ? 2 * t : 0.0) + 2.4 * t;
   const QRectF inner = area.adjusted(side, top, -side, -bottom);
   const Extent extent = ExtentOf(design, analysis);
@@ -215,13 +215,14 @@ void PaintPlanformInView(QPainter& painter, const PlanformView& view, const Desi
     painter.drawLine(view.ToDevice(geometry.mac_x, sign * geometry.mac_y),
                      view.ToDevice(geometry.mac_x + geometry.mac, sign * geometry.mac_y));
   }
+  // Its name (and length) centred just ahead of its leading end.
   painter.setPen(colours.text);
   {
     QString text = QStringLiteral("CMA");
     if (style.dimensions)
       text += QLatin1Char(' ') + FormatLengthLabel(geometry.mac, style.units, style.format);
-    const QPointF at = view.ToDevice(geometry.mac_x + geometry.mac / 2, geometry.mac_y);
-    painter.drawText(at + QPointF(0.4 * t, metrics.ascent() / 2), text);
+    const QPointF at = view.ToDevice(geometry.mac_x, geometry.mac_y);
+    DrawCentredText(painter, at - QPointF(0, 0.7 * t), text);
   }
 
   // Each mark as a line across the span, named at the left.
@@ -329,7 +330,10 @@ void PaintPlanform(QPainter& painter, const QRectF& area, const Design& design,
   const double unit_mm = ToMillimetres(1, style.units);
   const double bar = ScaleBarLength(FromMillimetres(extent.half_span / 2, style.units));
   const double bar_device = bar * unit_mm * view.scale();
-  const double baseline = area.bottom() - 0.8 * t;
+  // Under the wing and its span dimension, within the area.
+  const double below_wing =
+      view.ToDevice(extent.x_max, 0).y() + (style.dimensions ? 2 * t : 0.0) + 1.8 * t;
+  const double baseline = std::min(area.bottom() - 0.8 * t, below_wing);
   const double bar_left = view.ToDevice(0, -extent.half_span).x();
   painter.setPen(Qt::NoPen);
   painter.setBrush(colours.text);

@@ -1,0 +1,620 @@
+// The designer window driven as a user would: typing into the boxes and the
+// panel table, invalid values, undo and redo, units, the locale's comma,
+// files (round trip, failed saves, unreadable files, the unsaved-changes
+// question, a dropped file) and copying the results.
+#include <sys/resource.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTableView>
+#include <QTest>
+#include <QUndoStack>
+#include <csignal>
+#include <memory>
+#include <variant>
+
+#include "designer_fixture.h"
+#include "designer_window.h"
+#include "length_text.h"
+#include "panel_table_model.h"
+#include "planform_widget.h"
+#include "quellar/design_file.h"
+#include "quellar/design_report.h"
+#include "starting_designs.h"
+
+using quellar::Design;
+using quellar::DesignAnalysis;
+using quellar::LengthUnit;
+using quellar::designer::DesignerWindow;
+using quellar::designer::PanelTableModel;
+using quellar::designer::SameDesign;
+using quellar::test::AnswerBoxes;
+using quellar::test::KnownWing;
+using quellar::test::ScratchDir;
+
+namespace {
+
+using Window = std::unique_ptr<DesignerWindow>;
+
+Window Show(const Design& design) {
+  auto window = std::make_unique<DesignerWindow>(design);
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the designer did not become active");
+  return window;
+}
+
+template <class T = QWidget>
+T* Child(DesignerWindow& window, const char* name) {
+  T* found = window.findChild<T*>(QString::fromLatin1(name));
+  if (found == nullptr) qFatal("no child named %s", name);
+  return found;
+}
+
+// Replaces the box's text key by key, as typed.
+void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+// Opens the cell's editor, types `text` key by key and leaves with Enter
+// unless `stay`; the editor while it is open.
+QLineEdit* TypeCell(DesignerWindow& window, int row, int column, const QString& text,
+                    bool stay = false) {
+  auto* view = Child<QTableView>(window, "panelTable");
+  const QModelIndex index = view->model()->index(row, column);
+  view->setFocus();
+  view->setCurrentIndex(index);
+  view->edit(index);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (editor == nullptr) qFatal("no cell editor");
+  editor->selectAll();
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  QTest::keyClicks(editor, text);
+  if (!stay) QTest::keyClick(editor, Qt::Key_Return);
+  return editor;
+}
+
+QString Result(DesignerWindow& window, const char* name) {
+  return Child<QLabel>(window, name)->text();
+}
+
+bool IsRed(QWidget* widget) {
+  return widget->palette().color(QPalette::Base).red() == 255 &&
+         widget->palette().color(QPalette::Base).green() < 220;
+}
+
+QString ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<unreadable>");
+  return QString::fromUtf8(file.readAll());
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+bool ParseDecimal(const QString& text) {
+  return quellar::designer::ParseDecimal(text, {}).has_value();
+}
+
+QString Report(const Design& design, char separator) {
+  auto analysis = quellar::AnalyseDesign(design);
+  return QString::fromStdString(quellar::FormatDesignReport(
+      design, std::get<DesignAnalysis>(analysis), quellar::NumberFormat{separator}));
+}
+
+}  // namespace
+
+class DesignerWindowTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() { QLocale::setDefault(QLocale::c()); }
+
+  // Typing a wing in, box by box and cell by cell, gives its results.
+  void inputsToResults_data() {
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QStringList>("panels");    // "span tip sweep" per panel
+    QTest::addColumn<QStringList>("expected");  // object name = text
+    QTest::addColumn<double>("np_percent");     // published NP, % of the MAC (0: none)
+    QTest::newRow("one swept panel")
+        << "300" << QStringList{"500 150 200"}
+        << QStringList{"resultSpan=1000 mm",
+                       "resultArea=22.5 dm²",
+                       "resultAspectRatio=4.44",
+                       "resultTaper=0.5",
+                       "resultMac=233.3 mm",
+                       "resultMacPosition=a 222.2 mm do centro; bordo de ataque em 88.9 mm",
+                       "resultNpGeometric=147.2 mm (25 % da CMA)"}
+        << 0.0;
+    // Closed forms of a cranked wing: half area 129000 mm², MAC 29420/129,
+    // 25 % point 20555/129, aspect ratio 5.581.
+    QTest::newRow("cranked") << "300" << QStringList{"200 250 50", "400 120 250"}
+                             << QStringList{"resultSpan=1200 mm",
+                                            "resultArea=25.8 dm²",
+                                            "resultAspectRatio=5.58",
+                                            "resultTaper=0.4",
+                                            "resultMac=228.1 mm",
+                                            "resultNpGeometric=159.3 mm (25 % da CMA)"}
+                             << 0.0;
+    // A rectangular wing of aspect ratio 5: NP at 23.6 % of the chord.
+    QTest::newRow("rectangular") << "200" << QStringList{"500 200 0"}
+                                 << QStringList{"resultSpan=1000 mm",
+                                                "resultArea=20 dm²",
+                                                "resultAspectRatio=5",
+                                                "resultTaper=1",
+                                                "resultMac=200 mm",
+                                                "resultNp=47.2 mm (23.6 % da CMA)",
+                                                "resultCg=27.2 mm (13.6 % da CMA), margem de 10 %",
+                                                "resultCgRange=de 17.2 mm a 37.2 mm"};
+  }
+  void inputsToResults() {
+    QFETCH(QString, root);
+    QFETCH(QStringList, panels);
+    QFETCH(QStringList, expected);
+    QFETCH(double, np_percent);
+    Window window = Show(KnownWing());
+    Type(Child<QLineEdit>(*window, "rootChordEdit"), root);
+    for (qsizetype row = 0; row < panels.size(); ++row) {
+      if (row > 0) QTest::mouseClick(Child(*window, "addPanelButton"), Qt::LeftButton);
+      const QStringList values = panels[row].split(QLatin1Char(' '));
+      for (int column = 0; column < 3; ++column)
+        TypeCell(*window, static_cast<int>(row), column, values[column]);
+    }
+    QVERIFY(window->Problems().isEmpty());
+    for (const QString& pair : expected) {
+      const QString name = pair.section(QLatin1Char('='), 0, 0);
+      const QString text = pair.section(QLatin1Char('='), 1);
+      QCOMPARE(Result(*window, qPrintable(name)), text);
+    }
+    // The NP and the CG 10 % of the MAC ahead of it, as "X mm (P % da CMA)".
+    const QRegularExpression percent(QStringLiteral("\\(([-0-9.]+) % da CMA\\)"));
+    const double np = percent.match(Result(*window, "resultNp")).captured(1).toDouble();
+    const double cg = percent.match(Result(*window, "resultCg")).captured(1).toDouble();
+    QVERIFY(std::abs(np - cg - 10) <= 0.11);
+    if (np_percent != 0)
+      QVERIFY2(std::abs(np - np_percent) <= 0.2, qPrintable(Result(*window, "resultNp")));
+    // The drawing shows what was typed.
+    QCOMPARE(window->drawing()->analysis()->geometry.span,
+             window->document().last_valid_analysis()->geometry.span);
+    QVERIFY(SameDesign(window->document().last_valid_design(), window->document().design()));
+  }
+
+  // An invalid value turns its box red with the reason as tooltip and in the
+  // status bar; the drawing keeps the last valid design; no box pops up.
+  void invalidValues_data() {
+    QTest::addColumn<QString>("box");  // object name, or "cell:ROW:COLUMN"
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("root not a number") << "rootChordEdit"
+                                       << "abc"
+                                       << "a corda da raiz deve ser um número";
+    QTest::newRow("root half typed") << "rootChordEdit"
+                                     << "-"
+                                     << "a corda da raiz deve ser um número";
+    QTest::newRow("root zero") << "rootChordEdit"
+                               << "0"
+                               << "a corda da raiz deve ser maior que 0";
+    QTest::newRow("margin empty") << "staticMarginEdit"
+                                  << ""
+                                  << "a margem estática deve ser um número";
+    QTest::newRow("span empty") << "cell:0:0"
+                                << ""
+                                << "painel 1: a envergadura deve ser um número";
+    QTest::newRow("tip zero") << "cell:0:1"
+                              << "0"
+                              << "painel 1: a corda da ponta deve ser maior que 0";
+    QTest::newRow("sweep too large")
+        << "cell:0:2"
+        << "200000"
+        << "painel 1: o enflechamento deve estar entre -100000 e 100000 mm";
+    QTest::newRow("angle of 90°")
+        << "cell:0:3"
+        << "90"
+        << "painel 1: o ângulo do bordo de ataque deve estar entre -90° e 90°";
+  }
+  void invalidValues() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    Window window = Show(KnownWing());
+    const Design valid = window->document().design();
+    const QList<quellar::test::BoxSeen> boxes = AnswerBoxes([&] {
+      if (box.startsWith(QLatin1String("cell:"))) {
+        TypeCell(*window, box.section(QLatin1Char(':'), 1, 1).toInt(),
+                 box.section(QLatin1Char(':'), 2, 2).toInt(), text, true);
+      } else {
+        Type(Child<QLineEdit>(*window, qPrintable(box)), text);
+      }
+    });
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(Child<QLabel>(*window, "problemLabel")->text(), reason);
+    QCOMPARE(window->Problems().value(0), reason);
+    if (box.startsWith(QLatin1String("cell:"))) {
+      auto* model = Child<QTableView>(*window, "panelTable")->model();
+      const QModelIndex cell = model->index(box.section(QLatin1Char(':'), 1, 1).toInt(),
+                                            box.section(QLatin1Char(':'), 2, 2).toInt());
+      QCOMPARE(cell.data(Qt::ToolTipRole).toString(), reason);
+      QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 205, 205));
+      QCOMPARE(cell.data(Qt::DisplayRole).toString(), text);
+    } else {
+      auto* edit = Child<QLineEdit>(*window, qPrintable(box));
+      QCOMPARE(edit->toolTip(), reason);
+      QVERIFY(IsRed(edit));
+      QCOMPARE(edit->text(), text);
+    }
+    // The drawing keeps the last valid design: the one before the first
+    // keystroke that made it invalid.
+    QCOMPARE(window->drawing()->analysis()->lattice.np,
+             window->document().last_valid_analysis()->lattice.np);
+    if (!ParseDecimal(text)) QVERIFY(SameDesign(window->document().last_valid_design(), valid));
+    QVERIFY(!SameDesign(window->document().last_valid_design(), window->document().design()) ||
+            !window->document().error());
+    QVERIFY(!window->findChild<QAction*>(QStringLiteral("actionCopyResults"))->isEnabled());
+    // Saving says why it cannot, and writes nothing.
+    const QString path = ScratchDir() + QStringLiteral("/never.quellar");
+    const auto seen = AnswerBoxes([&] { QVERIFY(!window->SaveTo(path)); });
+    QCOMPARE(seen.size(), 1);
+    QVERIFY(seen.front().text.contains(reason));
+    QVERIFY(!QFile::exists(path));
+  }
+
+  // Each change is one undo step with a readable text; Ctrl+Z and
+  // Ctrl+Shift+Z reach the history even from inside a box.
+  void undoAndRedo_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("undo_text");
+    QTest::newRow("root") << "root"
+                          << "&Desfazer alterar a corda da raiz";
+    QTest::newRow("span") << "span"
+                          << "&Desfazer alterar a envergadura do painel 1";
+    QTest::newRow("angle") << "angle"
+                           << "&Desfazer alterar o enflechamento do painel 1";
+    QTest::newRow("name") << "name"
+                          << "&Desfazer alterar o nome";
+    QTest::newRow("units") << "units"
+                           << "&Desfazer mostrar em polegadas";
+    QTest::newRow("add") << "add"
+                         << "&Desfazer adicionar o painel 2";
+    QTest::newRow("remove") << "remove"
+                            << "&Desfazer remover o painel 1";
+    QTest::newRow("move") << "move"
+                          << "&Desfazer mover o painel 2 para cima";
+  }
+  void undoAndRedo() {
+    QFETCH(QString, step);
+    QFETCH(QString, undo_text);
+    Design start = KnownWing();
+    start.planform.panels.push_back({200, 100, 50});
+    Window window = Show(start);
+    auto* root = Child<QLineEdit>(*window, "rootChordEdit");
+    auto* view = Child<QTableView>(*window, "panelTable");
+    QWidget* focus = root;
+    if (step == QLatin1String("root")) {
+      Type(root, QStringLiteral("287.5"));  // five keystrokes, one step
+    } else if (step == QLatin1String("span")) {
+      focus = TypeCell(*window, 0, PanelTableModel::kSpan, QStringLiteral("450"), true);
+    } else if (step == QLatin1String("angle")) {
+      TypeCell(*window, 0, PanelTableModel::kSweepAngle, QStringLiteral("30"));
+      focus = view;
+    } else if (step == QLatin1String("name")) {
+      focus = Child<QLineEdit>(*window, "nameEdit");
+      Type(static_cast<QLineEdit*>(focus), QStringLiteral("Outra"));
+    } else if (step == QLatin1String("units")) {
+      focus = Child<QComboBox>(*window, "unitsBox");
+      focus->setFocus();
+      QTest::keyClick(focus, Qt::Key_Down);
+    } else {
+      view->setFocus();
+      view->setCurrentIndex(view->model()->index(step == QLatin1String("move") ? 1 : 0, 0));
+      const char* button = step == QLatin1String("add")      ? "addPanelButton"
+                           : step == QLatin1String("remove") ? "removePanelButton"
+                                                             : "moveUpButton";
+      QTest::mouseClick(Child(*window, button), Qt::LeftButton);
+      focus = view;
+    }
+    QUndoStack* stack = window->document().undo_stack();
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionUndo"))->text(), undo_text);
+    const Design after = window->document().design();
+    QVERIFY(!SameDesign(after, start));
+    QVERIFY(window->isWindowModified());
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(SameDesign(window->document().design(), start));
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(root->text(), QStringLiteral("300"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(SameDesign(window->document().design(), after));
+  }
+
+  // Inches are shown and typed with three decimals; the design stays in mm.
+  void inches() {
+    Window window = Show(KnownWing());
+    auto* units = Child<QComboBox>(*window, "unitsBox");
+    units->setFocus();
+    QTest::keyClick(units, Qt::Key_Down);
+    QCOMPARE(window->document().design().units, LengthUnit::kInch);
+    auto* root = Child<QLineEdit>(*window, "rootChordEdit");
+    QCOMPARE(root->text(), QStringLiteral("11.811"));
+    auto* model = Child<QTableView>(*window, "panelTable")->model();
+    QCOMPARE(model->index(0, PanelTableModel::kSpan).data().toString(), QStringLiteral("19.685"));
+    QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Envergadura\n(in)"));
+    Type(root, QStringLiteral("10"));
+    QCOMPARE(window->document().design().planform.root_chord, 254.0);
+    TypeCell(*window, 0, PanelTableModel::kSpan, QStringLiteral("20"));
+    QCOMPARE(window->document().design().planform.panels[0].span, 508.0);
+    QCOMPARE(Result(*window, "resultSpan"), QStringLiteral("40 in"));
+    QCOMPARE(Result(*window, "resultMac"),
+             quellar::designer::FormatLengthLabel(
+                 window->document().last_valid_analysis()->geometry.mac, LengthUnit::kInch, {}));
+  }
+
+  // In pt_BR, decimals are typed and shown with a comma, and the copied
+  // report uses it too.
+  void localeComma() {
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    Window window = Show(KnownWing());
+    auto* root = Child<QLineEdit>(*window, "rootChordEdit");
+    Type(root, QStringLiteral("187,5"));
+    QCOMPARE(window->document().design().planform.root_chord, 187.5);
+    TypeCell(*window, 0, PanelTableModel::kTipChord, QStringLiteral("93,25"));
+    QCOMPARE(window->document().design().planform.panels[0].tip_chord, 93.25);
+    QVERIFY(Result(*window, "resultMac").contains(QLatin1Char(',')));
+    // Undo and redo show the value anew in the locale's form.
+    window->document().undo_stack()->undo();
+    window->document().undo_stack()->undo();
+    window->document().undo_stack()->redo();
+    QCOMPARE(root->text(), QStringLiteral("187,5"));
+    window->findChild<QAction*>(QStringLiteral("actionCopyResults"))->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), Report(window->document().design(), ','));
+  }
+
+  // Ctrl+Shift+C puts exactly the command line's report on the clipboard.
+  void copyResults() {
+    Window window = Show(KnownWing());
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), Report(KnownWing(), '.'));
+  }
+
+  // Saved, the file reads back to the same design and the window is clean;
+  // opened, it shows that design under its name.
+  void fileRoundTrip() {
+    Window window = Show(KnownWing());
+    TypeCell(*window, 0, PanelTableModel::kSweep, QStringLiteral("123.4"));
+    QVERIFY(window->isWindowModified());
+    const QString path = ScratchDir() + QStringLiteral("/asa.quellar");
+    QVERIFY(window->SaveTo(path));
+    QVERIFY(!window->isWindowModified());
+    const QByteArray text = ReadAll(path).toUtf8();
+    auto read = quellar::ReadDesign(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QVERIFY(std::holds_alternative<Design>(read));
+    QVERIFY(SameDesign(std::get<Design>(read), window->document().design()));
+
+    Window other = Show(quellar::designer::SampleDesign());
+    QVERIFY(other->OpenFile(path));
+    QVERIFY(SameDesign(other->document().design(), window->document().design()));
+    QVERIFY(!other->isWindowModified());
+    QCOMPARE(other->windowTitle(), QStringLiteral("Asa de teste[*] — Projeto da asa"));
+    QCOMPARE(other->document().file_path(), path);
+    QSettings settings(QStringLiteral("Quellar"), QStringLiteral("quellar"));
+    QCOMPARE(settings.value(QStringLiteral("designer/recentFiles")).toStringList().value(0), path);
+  }
+
+  // A failed save says why, keeps the changes and leaves the old file whole.
+  void failedSaveKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("case_name");
+    QTest::newRow("the path is a folder") << "folder";
+    QTest::newRow("the folder does not exist") << "missing";
+    QTest::newRow("the disk is full") << "full";
+    if (geteuid() != 0) QTest::newRow("the folder is read-only") << "read-only";
+  }
+  void failedSaveKeepsTheOldFile() {
+    QFETCH(QString, case_name);
+    Window window = Show(KnownWing());
+    Type(Child<QLineEdit>(*window, "rootChordEdit"), QStringLiteral("280"));
+    const QString dir = ScratchDir();
+    QString path = dir + QStringLiteral("/asa.quellar");
+    const QByteArray old = "{ \"old\": true }\n";
+    if (case_name == QLatin1String("folder")) {
+      QVERIFY(QDir().mkpath(path));
+      WriteAll(path + QStringLiteral("/inside"), old);
+    } else if (case_name == QLatin1String("missing")) {
+      path = dir + QStringLiteral("/no/such/folder/asa.quellar");
+    } else {
+      WriteAll(path, old);
+    }
+    rlimit saved_limit{};
+    getrlimit(RLIMIT_FSIZE, &saved_limit);
+    if (case_name == QLatin1String("full")) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit small{8, saved_limit.rlim_max};
+      setrlimit(RLIMIT_FSIZE, &small);
+    }
+    if (case_name == QLatin1String("read-only"))
+      QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+    const auto boxes = AnswerBoxes([&] { QVERIFY(!window->SaveTo(path)); });
+    setrlimit(RLIMIT_FSIZE, &saved_limit);
+    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.front().text.startsWith(QStringLiteral("Não foi possível salvar")),
+             qPrintable(boxes.front().text));
+    QVERIFY(boxes.front().text.contains(QStringLiteral("O arquivo anterior não foi alterado.")));
+    QVERIFY(window->isWindowModified());
+    QVERIFY(window->document().file_path().isEmpty());
+    if (case_name == QLatin1String("folder")) {
+      QCOMPARE(ReadAll(path + QStringLiteral("/inside")).toUtf8(), old);
+    } else if (case_name != QLatin1String("missing")) {
+      QCOMPARE(ReadAll(path).toUtf8(), old);
+      QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
+               QStringList{QStringLiteral("asa.quellar")});
+    }
+  }
+
+  // A file that cannot be read says why, with line and column, and changes
+  // nothing in the window.
+  void unreadableFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("not JSON") << QByteArray("{\n  \"format\": \"quellar-wing\",\n  oops\n}\n")
+                              << "linha 3, coluna";
+    QTest::newRow("newer version")
+        << QByteArray(
+               "{\"format\": \"quellar-wing\", \"version\": 2, \"root_chord\": 250, "
+               "\"panels\": [{\"span\": 500, \"tip_chord\": 150, \"sweep\": 150}]}")
+        << "version 2";
+    QTest::newRow("missing") << QByteArray() << "";
+  }
+  void unreadableFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, says);
+    Window window = Show(KnownWing());
+    Type(Child<QLineEdit>(*window, "rootChordEdit"), QStringLiteral("280"));
+    const Design before = window->document().design();
+    QString path = ScratchDir() + QStringLiteral("/bad.quellar");
+    if (bytes.isEmpty())
+      path += QStringLiteral(".missing");
+    else
+      WriteAll(path, bytes);
+    const auto boxes = AnswerBoxes([&] { QVERIFY(!window->OpenFile(path)); });
+    QCOMPARE(boxes.size(), 1);  // no unsaved-changes question either
+    QVERIFY(boxes.front().text.startsWith(QStringLiteral("Não foi possível abrir")));
+    QVERIFY2(boxes.front().text.contains(says), qPrintable(boxes.front().text));
+    QVERIFY(SameDesign(window->document().design(), before));
+    QVERIFY(window->isWindowModified());
+    QCOMPARE(window->document().undo_stack()->count(), 1);
+  }
+
+  // With unsaved changes, closing or opening another file asks "Salvar /
+  // Descartar / Cancelar" and does what the answer says.
+  void unsavedChangesQuestion_data() {
+    QTest::addColumn<QString>("action");  // close or open
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("goes_on");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("close, cancel") << "close"
+                                   << "Cancelar" << false << false;
+    QTest::newRow("close, discard") << "close"
+                                    << "Descartar" << true << false;
+    QTest::newRow("close, save") << "close"
+                                 << "Salvar" << true << true;
+    QTest::newRow("open, cancel") << "open"
+                                  << "Cancelar" << false << false;
+    QTest::newRow("open, save") << "open"
+                                << "Salvar" << true << true;
+  }
+  void unsavedChangesQuestion() {
+    QFETCH(QString, action);
+    QFETCH(QString, answer);
+    QFETCH(bool, goes_on);
+    QFETCH(bool, saved);
+    const QString dir = ScratchDir();
+    const QString path = dir + QStringLiteral("/asa.quellar");
+    const QString other = dir + QStringLiteral("/outra.quellar");
+    WriteAll(path, QByteArray::fromStdString(quellar::WriteDesign(KnownWing())));
+    Design second = quellar::designer::SampleDesign();
+    WriteAll(other, QByteArray::fromStdString(quellar::WriteDesign(second)));
+    Window window = Show(KnownWing());
+    QVERIFY(window->OpenFile(path));
+    Type(Child<QLineEdit>(*window, "rootChordEdit"), QStringLiteral("280"));
+    const Design edited = window->document().design();
+    bool went_on = false;
+    const auto boxes = AnswerBoxes(
+        [&] {
+          went_on = action == QLatin1String("close") ? window->close() : window->OpenFile(other);
+        },
+        answer);
+    QCOMPARE(boxes.size(), 1);
+    QStringList buttons = boxes.front().buttons;
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Cancelar", "Descartar", "Salvar"}));
+    QVERIFY(boxes.front().text.contains(QStringLiteral("Asa de teste")));
+    QCOMPARE(went_on, goes_on);
+    QCOMPARE(window->isVisible(), !(goes_on && action == QLatin1String("close")));
+    const QByteArray text = ReadAll(path).toUtf8();
+    auto on_disk = quellar::ReadDesign(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    QCOMPARE(SameDesign(std::get<Design>(on_disk), edited), saved);
+    if (action == QLatin1String("open")) {
+      QVERIFY(SameDesign(window->document().design(), goes_on ? second : edited));
+    }
+  }
+
+  // A .quellar file dropped on the window opens.
+  void droppedFileOpens() {
+    const QString path = ScratchDir() + QStringLiteral("/solta.quellar");
+    WriteAll(path,
+             QByteArray::fromStdString(quellar::WriteDesign(quellar::designer::SampleDesign())));
+    Window window = Show(KnownWing());
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    const QPointF at(window->width() / 2.0, window->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    QTRY_COMPARE(window->document().file_path(), path);
+    QVERIFY(SameDesign(window->document().design(), quellar::designer::SampleDesign()));
+    // Anything else is refused.
+    QMimeData text_file;
+    text_file.setUrls({QUrl::fromLocalFile(dir_of(path) + QStringLiteral("/notas.txt"))});
+    QDragEnterEvent refused(at.toPoint(), Qt::CopyAction, &text_file, Qt::LeftButton,
+                            Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(window.get(), &refused);
+    QVERIFY(!refused.isAccepted());
+  }
+
+  // Started from the calculator's numbers, the span cell is being edited
+  // with its text selected: typing replaces it.
+  void startsWithTheSpanSelected() {
+    Window window = Show(quellar::designer::DesignFromCalculator(300, 200, 500));
+    window->EditFirstSpan();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->selectedText(), QStringLiteral("500"));
+    QTest::keyClicks(editor, QStringLiteral("750"));
+    QCOMPARE(window->document().design().planform.panels[0].span, 750.0);
+  }
+
+  // Every box has a label buddy and an accessible name.
+  void boxesHaveLabelsAndNames() {
+    Window window = Show(KnownWing());
+    QSet<QWidget*> buddies;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->buddy() != nullptr) buddies.insert(label->buddy());
+    }
+    QList<QWidget*> boxes;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>()) boxes << edit;
+    for (QComboBox* box : window->findChildren<QComboBox*>()) boxes << box;
+    boxes << Child(*window, "panelTable");
+    QCOMPARE_GE(boxes.size(), 5);
+    for (QWidget* box : boxes) {
+      QVERIFY2(buddies.contains(box), qPrintable(box->objectName()));
+      QVERIFY2(!box->accessibleName().isEmpty(), qPrintable(box->objectName()));
+    }
+  }
+
+ private:
+  static QString dir_of(const QString& path) { return path.section(QLatin1Char('/'), 0, -2); }
+};
+
+QUELLAR_DESIGNER_TEST_MAIN(DesignerWindowTest, "C")
+#include "designer_window_test.moc"

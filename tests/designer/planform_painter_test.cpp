@@ -1,0 +1,205 @@
+// The planform drawing: marks at the right pixels for a known wing, the
+// drawing fitted and centred in its area, the scale bar at its true length.
+#include <QPainter>
+#include <QTest>
+
+#include "designer_fixture.h"
+#include "planform_painter.h"
+
+using quellar::Design;
+using quellar::DesignAnalysis;
+using quellar::LengthUnit;
+using quellar::designer::ColoursFor;
+using quellar::designer::FitPlanformView;
+using quellar::designer::PaintPlanform;
+using quellar::designer::PlanformColours;
+using quellar::designer::PlanformPaintStyle;
+using quellar::designer::PlanformView;
+
+namespace {
+
+// The known wing's analysis with a lattice NP chosen 6 % of the MAC behind
+// the 25 % point, so that every mark stands apart from the others.
+DesignAnalysis KnownAnalysis(const Design& design) {
+  DesignAnalysis analysis;
+  analysis.geometry = quellar::ComputeGeometry(design.planform);
+  const double mac = analysis.geometry.mac;
+  analysis.lattice.np = analysis.geometry.np_geometric + 0.06 * mac;
+  analysis.static_margin = 10;
+  analysis.cg = analysis.lattice.np - 0.10 * mac;
+  analysis.cg_aft_limit = analysis.lattice.np - 0.05 * mac;
+  analysis.cg_forward_limit = analysis.lattice.np - 0.15 * mac;
+  return analysis;
+}
+
+struct Drawing {
+  QImage image;
+  PlanformView view;
+};
+
+Drawing Draw(const QSize& size, const QRectF& area, const PlanformPaintStyle& style) {
+  const Design design = quellar::test::KnownWing();
+  const DesignAnalysis analysis = KnownAnalysis(design);
+  Drawing drawing{QImage(size, QImage::Format_RGB32), {}};
+  drawing.image.fill(Qt::white);
+  QPainter painter(&drawing.image);
+  PaintPlanform(painter, area, design, analysis, style);
+  painter.end();
+  drawing.view = FitPlanformView(drawing.image, area, design, analysis, style);
+  return drawing;
+}
+
+// The longest run of pure black pixels in one row of `image` below `top`.
+int LongestBlackRun(const QImage& image, int top) {
+  int longest = 0;
+  for (int y = top; y < image.height(); ++y) {
+    int run = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      run = image.pixel(x, y) == qRgb(0, 0, 0) ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return longest;
+}
+
+}  // namespace
+
+class PlanformPainterTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void marksAtTheirPixels_data() {
+    const Design design = quellar::test::KnownWing();
+    const DesignAnalysis a = KnownAnalysis(design);
+    const PlanformColours colours = ColoursFor({});
+    const QColor band_on_white(194, 228, 194);
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QPointF>("offset");  // device pixels from the model point
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("tolerance");
+    // The leading edge halfway out is at x 100: both halves, outlined.
+    QTest::newRow("leading edge, right") << 100.0 << 250.0 << QPointF() << colours.outline << 70;
+    QTest::newRow("leading edge, left") << 100.0 << -250.0 << QPointF() << colours.outline << 70;
+    QTest::newRow("trailing edge, right") << 325.0 << 250.0 << QPointF() << colours.outline << 70;
+    QTest::newRow("tip chord") << 275.0 << 500.0 << QPointF() << colours.outline << 70;
+    QTest::newRow("inside the wing") << 250.0 << -100.0 << QPointF() << colours.wing_fill << 8;
+    QTest::newRow("outside the wing") << 50.0 << 480.0 << QPointF() << QColor(Qt::white) << 0;
+    QTest::newRow("MAC, right") << a.geometry.mac_x + a.geometry.mac / 2 << a.geometry.mac_y
+                                << QPointF() << colours.mac << 40;
+    QTest::newRow("MAC, left") << a.geometry.mac_x + a.geometry.mac / 2 << -a.geometry.mac_y
+                               << QPointF() << colours.mac << 40;
+    QTest::newRow("25 % point on the MAC")
+        << a.geometry.np_geometric << a.geometry.mac_y << QPointF() << colours.quarter_point << 40;
+    QTest::newRow("25 % point on the centre line, hollow")
+        << a.geometry.np_geometric << 0.0 << QPointF() << QColor(Qt::white) << 10;
+    QTest::newRow("NP on the centre line") << a.lattice.np << 0.0 << QPointF() << colours.np << 40;
+    QTest::newRow("CG symbol, filled quarter") << a.cg << 0.0 << QPointF(3, -3) << colours.cg << 40;
+    QTest::newRow("CG symbol, empty quarter")
+        << a.cg << 0.0 << QPointF(-3, -3) << QColor(Qt::white) << 10;
+    QTest::newRow("5-15 % band ahead of the tip")
+        << (a.cg_forward_limit + a.cg) / 2 << 480.0 << QPointF() << band_on_white << 12;
+    QTest::newRow("no band behind it")
+        << a.cg_aft_limit + 12 << 480.0 << QPointF() << QColor(Qt::white) << 0;
+  }
+  void marksAtTheirPixels() {
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QPointF, offset);
+    QFETCH(QColor, colour);
+    QFETCH(int, tolerance);
+    const Drawing drawing = Draw({1600, 1200}, QRectF(10, 10, 1580, 1180), {});
+    QVERIFY(drawing.view.scale() > 1);
+    const QPointF at = drawing.view.ToDevice(x, y) + offset;
+    QVERIFY2(quellar::test::HasColourNear(drawing.image, at, colour, 1, tolerance),
+             qPrintable(QStringLiteral("%1 at (%2, %3) is %4")
+                            .arg(colour.name())
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(drawing.image.pixelColor(at.toPoint()).name())));
+  }
+
+  // Everything, labels included, stays in the area; the wing is centred
+  // and drawn to scale.
+  void fittedAndCentredInTheArea_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRectF>("area");
+    QTest::newRow("wide") << QSize(1200, 500) << QRectF(150, 60, 900, 380);
+    QTest::newRow("tall") << QSize(600, 900) << QRectF(40, 100, 520, 700);
+    QTest::newRow("small") << QSize(400, 300) << QRectF(20, 20, 360, 260);
+  }
+  void fittedAndCentredInTheArea() {
+    QFETCH(QSize, size);
+    QFETCH(QRectF, area);
+    const Drawing drawing = Draw(size, area, {});
+    QVERIFY(drawing.view.scale() > 0);
+    const QRgb outline = ColoursFor({}).outline.rgb();
+    int left = size.width();
+    int right = -1;
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        const QRgb pixel = drawing.image.pixel(x, y);
+        if (pixel != qRgb(255, 255, 255)) {
+          QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(QPointF(x, y)),
+                   qPrintable(QStringLiteral("painted at (%1, %2)").arg(x).arg(y)));
+        }
+        if (pixel == outline) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    QVERIFY(right > left);
+    // The tips are 1000 mm apart; their outline strokes lie across the tips.
+    QVERIFY(std::abs((left + right) / 2.0 - area.center().x()) <= 1.5);
+    QVERIFY(std::abs((right - left) - 1000 * drawing.view.scale()) <= 3);
+  }
+
+  void scaleBarAtItsTrueLength_data() {
+    QTest::addColumn<LengthUnit>("units");
+    QTest::addColumn<double>("millimetres");
+    // A quarter of the span is 250 mm: the bar is 200 mm, or 5 in.
+    QTest::newRow("mm") << LengthUnit::kMillimetre << 200.0;
+    QTest::newRow("in") << LengthUnit::kInch << 127.0;
+  }
+  void scaleBarAtItsTrueLength() {
+    QFETCH(LengthUnit, units);
+    QFETCH(double, millimetres);
+    PlanformPaintStyle style;
+    style.units = units;
+    const Drawing drawing = Draw({1000, 800}, QRectF(0, 0, 1000, 800), style);
+    const int below_wing = qRound(drawing.view.ToDevice(300, 0).y()) + 2;
+    QCOMPARE_LE(
+        std::abs(LongestBlackRun(drawing.image, below_wing) - millimetres * drawing.view.scale()),
+        1.5);
+  }
+
+  // Labels are sized in points: below the wing (scale bar and flight arrow
+  // with their texts) the same rows whatever the size.
+  void labelsKeepTheirSizeAtAnySize() {
+    auto rows_below_wing = [](const QSize& size) {
+      PlanformPaintStyle style;
+      style.dimensions = false;
+      const Drawing drawing = Draw(size, QRectF(QPointF(), size), style);
+      int rows = 0;
+      // The tip's trailing edge, x 350, is the wing's lowest point.
+      for (int y = qRound(drawing.view.ToDevice(350, 0).y()) + 3; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+          if (qGray(drawing.image.pixel(x, y)) < 128) {
+            ++rows;
+            break;
+          }
+        }
+      }
+      return rows;
+    };
+    const int small = rows_below_wing({500, 350});
+    const int large = rows_below_wing({2000, 1400});
+    QVERIFY(small > 12);
+    QVERIFY2(std::abs(small - large) <= 2,
+             qPrintable(QStringLiteral("%1 and %2 rows").arg(small).arg(large)));
+  }
+};
+
+QUELLAR_DESIGNER_TEST_MAIN(PlanformPainterTest, "C")
+#include "planform_painter_test.moc"
