@@ -147,7 +147,7 @@ class WorkbenchTest : public QObject {
           dialog->accept();
         },
         [&] { Child<QAction>(*window, "actionExportTemplate")->trigger(); });
-    const int pages = quellar::designer::TemplatePageCount(
+    const long pages = quellar::designer::TemplatePageCount(
         quellar::designer::TemplatePageLayout(QPageSize::Letter), window->document().design(),
         AnalysisOf(*window));
     QCOMPARE(letter_pages, QStringLiteral("%1 páginas").arg(pages));
@@ -166,7 +166,7 @@ class WorkbenchTest : public QObject {
     printer.setOutputFileName(pdf);
     printer.setPageLayout(quellar::designer::TemplatePageLayout(QPageSize::A4));
     QCOMPARE(quellar::designer::PrintTemplate(*window, printer), QString());
-    const int pages = quellar::designer::TemplatePageCount(
+    const long pages = quellar::designer::TemplatePageCount(
         printer.pageLayout(), window->document().design(), AnalysisOf(*window));
     QVERIFY(pages >= 2);
     const QString info = PdfInfo(pdf);

@@ -298,6 +298,12 @@ class TemplatePdfTest : public QObject {
         << QStringList{QStringLiteral("IN"), QStringLiteral("OUT")}
         << QString::fromLatin1(kWing).replace(QStringLiteral("\"root_chord\": 210"),
                                               QStringLiteral("\"root_chord\": 0"));
+    QTest::newRow("too many pages")
+        << QStringList{QStringLiteral("IN"), QStringLiteral("OUT")}
+        << QString::fromLatin1(kWing)
+               .replace(QStringLiteral("\"root_chord\": 210"),
+                        QStringLiteral("\"root_chord\": 50000"))
+               .replace(QStringLiteral("\"span\": 450"), QStringLiteral("\"span\": 50000"));
     QTest::newRow("output folder missing")
         << QStringList{QStringLiteral("IN"), QStringLiteral("no/such/folder/out.pdf")}
         << QString::fromLatin1(kWing);

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "template_pages.h"
+
 namespace quellar::designer {
 namespace {
 
@@ -48,7 +50,7 @@ QString SaveTarget::path() const { return edit_->text().trimmed(); }
 void SaveTarget::SetPath(const QString& path) { edit_->setText(path); }
 
 TemplateExportDialog::TemplateExportDialog(const QString& path, QPageSize::PageSizeId paper,
-                                           std::function<int(QPageSize::PageSizeId)> pages,
+                                           std::function<long(QPageSize::PageSizeId)> pages,
                                            QWidget* parent)
     : QDialog(parent),
       pages_(std::move(pages)),
@@ -102,8 +104,11 @@ void TemplateExportDialog::SetPaper(QPageSize::PageSizeId paper) {
 
 void TemplateExportDialog::Update() {
   if (!pages_) return;
-  const int count = pages_(paper());
-  page_count_->setText(count == 1 ? tr("1 página") : tr("%1 páginas").arg(count));
+  const long count = pages_(paper());
+  QString text = count == 1 ? tr("1 página") : tr("%1 páginas").arg(count);
+  if (count > kMaxTemplatePages)
+    text += tr(": mais do que as %1 que um gabarito pode ter").arg(kMaxTemplatePages);
+  page_count_->setText(text);
 }
 
 PictureExportDialog::PictureExportDialog(const QString& path, const QSize& size, QWidget* parent)

@@ -43,7 +43,7 @@ class TemplateExportDialog : public QDialog {
  public:
   // `pages` tells how many pages the template takes on a paper.
   TemplateExportDialog(const QString& path, QPageSize::PageSizeId paper,
-                       std::function<int(QPageSize::PageSizeId)> pages, QWidget* parent = nullptr);
+                       std::function<long(QPageSize::PageSizeId)> pages, QWidget* parent = nullptr);
   QString path() const { return target_->path(); }
   QPageSize::PageSizeId paper() const;
   void SetPaper(QPageSize::PageSizeId paper);
@@ -51,7 +51,7 @@ class TemplateExportDialog : public QDialog {
  private:
   void Update();
 
-  std::function<int(QPageSize::PageSizeId)> pages_;
+  std::function<long(QPageSize::PageSizeId)> pages_;
   QComboBox* paper_;
   QLabel* page_count_;
   SaveTarget* target_;

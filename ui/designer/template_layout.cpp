@@ -42,6 +42,7 @@ TemplateLayout LayOutTemplate(const Design& design, const DesignAnalysis& analys
   const double covered_v = layout.rows * step_v + kTileOverlap;
   const double u0 = layout.extent.center().x() - covered_u / 2;
   const double v0 = layout.extent.center().y() - covered_v / 2;
+  if (static_cast<long>(layout.columns) * layout.rows > kMaxLaidOutTiles) return layout;
   for (int row = 0; row < layout.rows; ++row) {
     for (int column = 0; column < layout.columns; ++column) {
       layout.tiles.push_back(

@@ -20,6 +20,9 @@ inline constexpr double kTileLabelRoom = 45;
 // note, the page's place and the assembly map.
 inline constexpr double kTileFooterHeight = 30;
 
+// Grids with more tiles than this are not laid out tile by tile.
+inline constexpr long kMaxLaidOutTiles = 10000;
+
 // One page of the grid: its column and row (0-based) and the part of the
 // drawing it shows.
 struct Tile {
@@ -36,7 +39,8 @@ struct TemplateLayout {
   QSizeF window;            // the part of the drawing each page shows
   int columns = 0;          // tiles across
   int rows = 0;             // tiles down
-  std::vector<Tile> tiles;  // row by row, each from left to right
+  std::vector<Tile> tiles;  // row by row, each from left to right; empty when
+                            // columns * rows > kMaxLaidOutTiles
 };
 
 // Lays the half wing of a valid design out on pages whose printable area

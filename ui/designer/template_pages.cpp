@@ -319,10 +319,11 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
 
 }  // namespace
 
-int TemplatePageCount(const QPageLayout& layout, const Design& design,
-                      const DesignAnalysis& analysis) {
+long TemplatePageCount(const QPageLayout& layout, const Design& design,
+                       const DesignAnalysis& analysis) {
   const QSizeF printable = layout.paintRect(QPageLayout::Millimeter).size();
-  return 1 + static_cast<int>(LayOutTemplate(design, analysis, printable).tiles.size());
+  const TemplateLayout tiles = LayOutTemplate(design, analysis, printable);
+  return 1 + static_cast<long>(tiles.columns) * tiles.rows;
 }
 
 QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
@@ -333,6 +334,12 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
     return QStringLiteral("a área imprimível do papel é pequena demais");
   }
   const TemplateLayout layout = LayOutTemplate(design, analysis, printable);
+  const long pages = 1 + static_cast<long>(layout.columns) * layout.rows;
+  if (pages > kMaxTemplatePages) {
+    return QStringLiteral("o gabarito precisaria de %1 folhas; o limite é %2")
+        .arg(pages)
+        .arg(kMaxTemplatePages);
+  }
   QPainter painter;
   if (!painter.begin(&device))
     return QStringLiteral("não foi possível começar a desenhar as páginas");

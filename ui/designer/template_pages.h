@@ -14,15 +14,19 @@ class QPageLayout;
 
 namespace quellar::designer {
 
+// The most pages a template may take (a wing of some 25 m on A4).
+inline constexpr long kMaxTemplatePages = 500;
+
 struct TemplateOptions {
   NumberFormat format;  // decimal separator of every number
   QDate date;           // printed on the summary page
 };
 
-// The number of pages PaintTemplate paints for a valid design on paper laid
-// out as `layout`: the summary and one per tile.
-int TemplatePageCount(const QPageLayout& layout, const Design& design,
-                      const DesignAnalysis& analysis);
+// The number of pages the template of a valid design takes on paper laid out
+// as `layout`: the summary and one per tile (PaintTemplate refuses more than
+// kMaxTemplatePages).
+long TemplatePageCount(const QPageLayout& layout, const Design& design,
+                       const DesignAnalysis& analysis);
 
 // Paints every page on `device` (a QPdfWriter or a QPrinter whose paper and
 // margins are set; its first page is the current one): the summary page
@@ -30,7 +34,8 @@ int TemplatePageCount(const QPageLayout& layout, const Design& design,
 // at 1:1 with registration marks, the CG's distance from the leading edge
 // at every station, calibration bars of 100 mm and 4 in, the page's place
 // and number. Requires a valid design and its analysis. Returns an empty
-// text, or why painting failed.
+// text, or why painting failed (a printable area too small, more than
+// kMaxTemplatePages pages, a device that would not paint).
 QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
                       const DesignAnalysis& analysis, const TemplateOptions& options);
 
