@@ -249,6 +249,10 @@ class WorkbenchTest : public QObject {
         << "600 g"
         << "pesado de nariz"
         << "para trás";
+    QTest::newRow("a negative reading") << QStringList{"-300", "50", "300", "350", "-60", ""} << "—"
+                                        << "—"
+                                        << "não pode ser negativo"
+                                        << "—";
     QTest::newRow("nothing on the scales") << QStringList{"0", "50", "0", "350", "-60", ""} << "—"
                                            << "0 g"
                                            << "peso total é 0"

@@ -228,7 +228,8 @@ void BalancePanel::BoxEdited() {
 }
 
 void BalancePanel::Show(const Design& design, const std::optional<DesignAnalysis>& analysis,
-                        bool restoring) {
+                        bool restoring, const QString& problem) {
+  problem_ = problem;
   const bool units_changed = units_ != design.units;
   units_ = design.units;
   analysis_ = analysis;
@@ -261,6 +262,15 @@ void BalancePanel::Show(const Design& design, const std::optional<DesignAnalysis
 void BalancePanel::ShowResults(const std::optional<BalanceReadings>& readings) {
   const QString none = QStringLiteral("—");
   clear_->setEnabled(readings.has_value());
+  QPalette palette = this->palette();
+  if (!problem_.isEmpty()) palette.setColor(QPalette::WindowText, QColor(170, 0, 0));
+  ballast_->setPalette(palette);
+  if (!problem_.isEmpty()) {
+    for (QLabel* label : {measured_cg_, total_weight_, margin_, battery_}) label->setText(none);
+    gauge_->setVisible(false);
+    ballast_->setText(problem_);
+    return;
+  }
   if (!analysis_) {
     for (QLabel* label : {measured_cg_, total_weight_, margin_, target_, ballast_, battery_})
       label->setText(none);

@@ -32,8 +32,10 @@ class BalancePanel : public QWidget {
   // `analysis` (the last valid analysis; nullopt: results are shown as not
   // available). Boxes whose text already reads as the value shown are left
   // alone unless `restoring` (an undo, a redo, a file opened), so typing is
-  // never disturbed.
-  void Show(const Design& design, const std::optional<DesignAnalysis>& analysis, bool restoring);
+  // never disturbed. A `problem` with the readings (the core's message, such
+  // as a negative weight) is shown in place of the results.
+  void Show(const Design& design, const std::optional<DesignAnalysis>& analysis, bool restoring,
+            const QString& problem = {});
 
   // The readings the boxes hold now: nullopt when every weighing box is
   // empty (no weighing) or some box does not read as a number. An empty box
@@ -57,6 +59,7 @@ class BalancePanel : public QWidget {
   NumberFormat format_;
   LengthUnit units_ = LengthUnit::kMillimetre;
   std::optional<DesignAnalysis> analysis_;
+  QString problem_;
   QLineEdit* boxes_[kBoxes] = {};
   QLabel* unit_labels_[kBoxes] = {};
   QLabel* measured_cg_ = nullptr;

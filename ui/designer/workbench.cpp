@@ -203,7 +203,11 @@ void InstallWorkbench(DesignerWindow& window) {
 
   DesignDocument& document = window.document();
   auto refresh = [&document, panel, export_template, print_template, export_picture] {
-    panel->Show(document.design(), document.last_valid_analysis(), document.restoring());
+    const auto& error = document.error();
+    panel->Show(document.design(), document.last_valid_analysis(), document.restoring(),
+                error && error->field == DesignField::kBalance
+                    ? QString::fromStdString(error->message)
+                    : QString());
     const bool valid = !document.error() && document.last_valid_analysis();
     for (QAction* action : {export_template, print_template, export_picture})
       action->setEnabled(valid);
