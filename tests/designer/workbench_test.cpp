@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTest>
@@ -155,6 +156,45 @@ class WorkbenchTest : public QObject {
     QVERIFY2(info.contains(QStringLiteral("(letter)")), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
              qPrintable(info));
+  }
+
+  // A file that cannot be written says why and leaves nothing behind.
+  void exportFailureSaysWhy() {
+    auto window = Show(KnownWing());
+    const QString pdf = ScratchDir() + QStringLiteral("/no/such/folder/gabarito.pdf");
+    const QList<quellar::test::BoxSeen> boxes = quellar::test::AnswerBoxes([&] {
+      WhenDialogOpens<quellar::designer::TemplateExportDialog>(
+          [&](quellar::designer::TemplateExportDialog* dialog) {
+            Child<QLineEdit>(*dialog, "exportPath")->setText(pdf);
+            dialog->accept();
+          },
+          [&] { Child<QAction>(*window, "actionExportTemplate")->trigger(); });
+    });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Não foi possível gravar")),
+             qPrintable(boxes[0].text));
+    QVERIFY(!QFile::exists(pdf));
+  }
+
+  // "Exportar imagem…": choosing SVG turns the file name's extension, and
+  // the drawing is written at the size typed.
+  void exportPictureThroughDialog() {
+    auto window = Show(KnownWing());
+    const QString base = ScratchDir() + QStringLiteral("/desenho");
+    WhenDialogOpens<quellar::designer::PictureExportDialog>(
+        [&](quellar::designer::PictureExportDialog* dialog) {
+          Child<QLineEdit>(*dialog, "exportPath")->setText(base + QStringLiteral(".png"));
+          auto* format = Child<QComboBox>(*dialog, "pictureFormat");
+          format->setCurrentIndex(format->findText(QStringLiteral("SVG"), Qt::MatchStartsWith));
+          Child<QSpinBox>(*dialog, "pictureWidth")->setValue(900);
+          Child<QSpinBox>(*dialog, "pictureHeight")->setValue(300);
+          dialog->accept();
+        },
+        [&] { Child<QAction>(*window, "actionExportPicture")->trigger(); });
+    QSvgRenderer renderer(base + QStringLiteral(".svg"));
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBoxF(), QRectF(0, 0, 900, 300));
+    QVERIFY(!QFile::exists(base + QStringLiteral(".png")));
   }
 
   // "Imprimir gabarito…" paints the same pages on the printer.

@@ -83,6 +83,21 @@ bool Exportable(DesignerWindow& window, const QString& title) {
   return false;
 }
 
+// After a write: why it failed in a box, or where it went in the status bar
+// (and its folder remembered). True when written.
+bool Written(DesignerWindow& window, const QString& title, const QString& path,
+             const QString& error, const QString& done) {
+  const QString shown = QDir::toNativeSeparators(path);
+  if (!error.isEmpty()) {
+    QMessageBox::warning(&window, title,
+                         QObject::tr("Não foi possível gravar %1:\n%2").arg(shown, error));
+    return false;
+  }
+  RememberFolder(path);
+  window.statusBar()->showMessage(done.arg(shown), 8000);
+  return true;
+}
+
 void ExportTemplate(DesignerWindow& window) {
   const QString title = QObject::tr("Exportar gabarito");
   if (!Exportable(window, title)) return;
@@ -98,17 +113,9 @@ void ExportTemplate(DesignerWindow& window) {
   QString path = dialog.path();
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   RememberPaper(dialog.paper());
-  const QString error =
-      ExportTemplatePdf(path, dialog.paper(), design, analysis, OptionsOf(window));
-  if (!error.isEmpty()) {
-    QMessageBox::warning(
-        &window, title,
-        QObject::tr("Não foi possível gravar %1:\n%2").arg(QDir::toNativeSeparators(path), error));
-    return;
-  }
-  RememberFolder(path);
-  window.statusBar()->showMessage(
-      QObject::tr("Gabarito gravado em %1").arg(QDir::toNativeSeparators(path)), 8000);
+  Written(window, title, path,
+          ExportTemplatePdf(path, dialog.paper(), design, analysis, OptionsOf(window)),
+          QObject::tr("Gabarito gravado em %1"));
 }
 
 void PrintWithDialog(DesignerWindow& window) {
@@ -144,16 +151,8 @@ void ExportPicture(DesignerWindow& window) {
   style.units = design.units;
   const QString error = ExportPlanformPicture(path, dialog.format(), dialog.size(), design,
                                               *window.document().last_valid_analysis(), style);
-  if (!error.isEmpty()) {
-    QMessageBox::warning(
-        &window, title,
-        QObject::tr("Não foi possível gravar %1:\n%2").arg(QDir::toNativeSeparators(path), error));
-    return;
-  }
-  RememberFolder(path);
-  Settings().setValue(QLatin1String(kPictureSizeKey), dialog.size());
-  window.statusBar()->showMessage(
-      QObject::tr("Imagem gravada em %1").arg(QDir::toNativeSeparators(path)), 8000);
+  if (Written(window, title, path, error, QObject::tr("Imagem gravada em %1")))
+    Settings().setValue(QLatin1String(kPictureSizeKey), dialog.size());
 }
 
 }  // namespace
