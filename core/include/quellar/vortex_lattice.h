@@ -18,8 +18,9 @@ enum class SpanwiseSpacing {
 inline constexpr int kDefaultChordwise = 4;
 inline constexpr int kDefaultSpanwise = 12;
 // Larger requests are cut down to these (to half of them when extrapolating).
-inline constexpr int kMaxChordwise = 64;
-inline constexpr int kMaxSpanwise = 512;
+// (The largest lattice, about 4,600 boxes, needs some 170 MB for its matrix.)
+inline constexpr int kMaxChordwise = 32;
+inline constexpr int kMaxSpanwise = 128;
 
 // The lattice over one half wing: equal boxes along the chord, strips along
 // the span. The spacing maps t from 0 (root) to 1 (tip) onto the half span
