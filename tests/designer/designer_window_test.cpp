@@ -153,14 +153,10 @@ class DesignerWindowTest : public QObject {
                              << 0.0;
     // A rectangular wing of aspect ratio 5: NP at 23.6 % of the chord.
     QTest::newRow("rectangular") << "200" << QStringList{"500 200 0"}
-                                 << QStringList{"resultSpan=1000 mm",
-                                                "resultArea=20 dm²",
-                                                "resultAspectRatio=5",
-                                                "resultTaper=1",
-                                                "resultMac=200 mm",
-                                                "resultNp=47.2 mm (23.6 % da CMA)",
-                                                "resultCg=27.2 mm (13.6 % da CMA), margem de 10 %",
-                                                "resultCgRange=de 17.2 mm a 37.2 mm"};
+                                 << QStringList{"resultSpan=1000 mm", "resultArea=20 dm²",
+                                                "resultAspectRatio=5", "resultTaper=1",
+                                                "resultMac=200 mm"}
+                                 << 23.6;
   }
   void inputsToResults() {
     QFETCH(QString, root);

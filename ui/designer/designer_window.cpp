@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSessionManager>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -121,6 +122,10 @@ DesignerWindow::DesignerWindow(const Design& design, QWidget* parent)
   InstallWorkbench(*this);
 
   connect(document_, &DesignDocument::changed, this, &DesignerWindow::OnDocumentChanged);
+  // The desktop session ending asks about unsaved changes too.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+    if (manager.allowsInteraction() && !MaybeSave()) manager.cancel();
+  });
   connect(document_, &DesignDocument::fileChanged, this, &DesignerWindow::OnFileChanged);
 
   const QSettings settings = Settings();
@@ -643,6 +648,7 @@ void DesignerWindow::closeEvent(QCloseEvent* event) {
   settings.setValue(QLatin1String(kSplitterKey), splitter_->saveState());
   settings.setValue(QLatin1String(kRightSplitterKey), right_splitter_->saveState());
   event->accept();
+  Q_EMIT closed();
 }
 
 void DesignerWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -65,6 +65,10 @@ class DesignerWindow : public QMainWindow {
   QTabWidget* side_tabs() const { return side_tabs_; }
   PlanformWidget* drawing() const { return drawing_; }
 
+ Q_SIGNALS:
+  // After the window accepted a close (nothing unsaved, or the user chose).
+  void closed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;

@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# The wing designer in a real X server with a window manager, driven from
+# the keyboard: `quellar FILE.quellar` opens the design in front of the
+# calculator; a changed value is saved with Ctrl+S; the file is opened again
+# with Ctrl+O; "Copiar resultados" (Ctrl+Shift+C) gives exactly what
+# `quellar-cg --design FILE` prints; closing both windows ends the program
+# with exit code 0.
+# Usage: designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG. Exit 77
+# (skipped) only when Xvfb cannot start.
+set -euo pipefail
+
+app=$(realpath "${1:?usage: designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG}")
+cg=$(realpath "${2:?usage: designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG}")
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/app.err" ] && { echo "--- program's standard error:" >&2; cat "$work/app.err" >&2; }
+  exit 1
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+for tool in Xvfb openbox xdotool xclip xprop; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (./scripts/test installs it)"
+done
+
+# A display of our own: a random free number, checked to answer.
+display=""
+for _ in 1 2 3 4 5; do
+  n=$((200 + RANDOM % 700))
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.err" &
+  xvfb_pid=$!
+  if wait_until 10 xprop -display ":$n" -root _NET_SUPPORTED; then
+    display=":$n"
+    pids+=("$xvfb_pid")
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+done
+if [ -z "$display" ]; then
+  echo "SKIP: Xvfb did not start: $(tail -n 3 "$work/xvfb.err")"
+  exit 77
+fi
+export DISPLAY=$display
+# The designer's settings (window size, recent files) stay in the scratch folder.
+export XDG_CONFIG_HOME=$work/config
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+wait_until 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  fail "openbox did not start"
+
+key() { xdotool key --delay 30 "$@"; sleep 0.05; }
+type_text() { xdotool type --delay 30 "$1"; }
+find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+export -f active_is
+
+# The clipboard's text after KEYS, over a marker put on it first.
+copy_with() {
+  local marker="marker-$RANDOM"
+  printf "%s" "$marker" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
+  pids+=($!)
+  wait_until 5 sh -c "[ \"\$(xclip -o -selection clipboard)\" = $marker ]" || fail "xclip"
+  key "$@"
+  wait_until 3 sh -c "[ \"\$(xclip -o -selection clipboard)\" != $marker ]" || return 0
+  xclip -o -selection clipboard
+}
+
+design="$work/asa voadora.quellar"
+cat >"$design" <<'JSON'
+{
+  "format": "quellar-wing",
+  "version": 1,
+  "name": "Asa voadora 1200",
+  "root_chord": 250,
+  "panels": [ { "span": 200, "tip_chord": 220, "sweep": 60 },
+              { "span": 400, "tip_chord": 150, "sweep": 150 } ],
+  "static_margin": 10,
+  "units": "mm"
+}
+JSON
+
+LC_ALL=C "$app" "$design" 2>"$work/app.err" &
+app_pid=$!
+pids+=("$app_pid")
+
+title='^Asa voadora 1200 — Projeto da asa$'
+wait_until 20 sh -c "xdotool search --onlyvisible --name '$title'" ||
+  fail "the designer did not appear with the design's name"
+designer=$(find_window "$title")
+wait_until 20 sh -c "xdotool search --onlyvisible --name '^VU Vav QUELLAR\$'" ||
+  fail "the calculator did not appear"
+wait_until 10 active_is "$designer" || fail "the designer is not in front of the calculator"
+echo "ok: quellar FILE opened the design in front of the calculator"
+
+# Change the root chord: its label's mnemonic, a new value; the title marks
+# the unsaved change.
+key alt+i
+key ctrl+a
+type_text 260
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^Asa voadora 1200\\* — Projeto da asa\$'" ||
+  fail "the title does not mark the unsaved change"
+key ctrl+s
+wait_until 10 sh -c "xdotool search --onlyvisible --name '$title'" ||
+  fail "the title still marks a change after Ctrl+S"
+grep -q '"root_chord": 260' "$design" || fail "the saved file does not hold the new root chord: $(cat "$design")"
+echo "ok: Ctrl+S saved the change"
+
+# Open it again with Ctrl+O: the file dialog takes the path as typed.
+key ctrl+o
+wait_until 10 sh -c "! xdotool getactivewindow getwindowname | grep -q 'Projeto da asa\$'" ||
+  fail "no file dialog after Ctrl+O"
+sleep 0.3
+key ctrl+a
+type_text "$design"
+key Return
+wait_until 10 active_is "$designer" || fail "the designer is not active after opening"
+key alt+i
+root=$(copy_with ctrl+a ctrl+c)
+[ "$root" = "260" ] || fail "the root chord after opening again is '$root', not 260"
+echo "ok: opened again, root chord 260"
+
+# The results on the clipboard are the command line's report, byte for byte.
+copied=$(copy_with ctrl+shift+c)
+expected=$(LC_ALL=C "$cg" --design "$design") || fail "quellar-cg --design failed"
+[ "$copied" = "$expected" ] || fail "copied results differ from quellar-cg --design:
+--- copied
+$copied
+--- quellar-cg --design
+$expected"
+echo "ok: Copiar resultados = quellar-cg --design"
+
+# Ctrl+W closes the designer (nothing unsaved: no question); the calculator
+# stays, and Alt+F4 on it ends the program with exit code 0.
+key ctrl+w
+wait_until 10 sh -c "! xdotool search --onlyvisible --name 'Projeto da asa\$'" ||
+  fail "Ctrl+W did not close the designer"
+kill -0 "$app_pid" 2>/dev/null || fail "closing the designer ended the program"
+main=$(find_window '^VU Vav QUELLAR$')
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+wait_until 10 active_is "$main" || fail "the calculator is not active"
+key alt+F4
+wait_until 10 sh -c "! kill -0 $app_pid" || fail "the program did not end after Alt+F4"
+status=0
+wait "$app_pid" || status=$?
+[ "$status" -eq 0 ] || fail "exit code $status"
+echo "ok: ended with exit code 0"

@@ -1,0 +1,47 @@
+#include "wing_designer.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "designer_window.h"
+#include "quellar/parse_int32.h"
+#include "starting_designs.h"
+#include "toolkit/application.h"
+
+namespace quellar {
+
+std::optional<Design> DesignFromCalculatorTexts(const QString& root, const QString& tip,
+                                                const QString& sweep) {
+  std::int32_t values[3] = {};
+  const QString* texts[3] = {&root, &tip, &sweep};
+  for (int i = 0; i < 3; ++i) {
+    if (!TryParseInt32Text(texts[i]->toStdString(), &values[i])) return std::nullopt;
+  }
+  Design design = designer::DesignFromCalculator(values[0], values[1], values[2]);
+  if (ValidatePlanform(design.planform)) return std::nullopt;
+  return design;
+}
+
+designer::DesignerWindow& ShowWingDesigner(ui::Application& application,
+                                           const std::optional<Design>& start) {
+  auto* window = application.FindWindow<designer::DesignerWindow>();
+  const bool made = window == nullptr;
+  if (made) {
+    window = &application.AddWindow(
+        std::make_unique<designer::DesignerWindow>(start ? *start : designer::SampleDesign()));
+    QObject::connect(window, &designer::DesignerWindow::closed, window,
+                     [&application, window] { application.DestroyWindowLater(*window); });
+  }
+  window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  window->show();
+  window->raise();
+  window->activateWindow();
+  if (made && start) window->EditFirstSpan();
+  return *window;
+}
+
+void OpenInWingDesigner(ui::Application& application, const QString& path) {
+  ShowWingDesigner(application, std::nullopt).OpenFile(path);
+}
+
+}  // namespace quellar

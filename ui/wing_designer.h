@@ -1,0 +1,37 @@
+// The program's wing designer: one window per program, made when it is first
+// asked for (so the calculator starts as fast as before), owned by the
+// application and independent of the calculator window.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "quellar/design.h"
+
+namespace quellar {
+
+namespace ui {
+class Application;
+}
+namespace designer {
+class DesignerWindow;
+}
+
+// The design the calculator's three texts describe: one panel with that
+// root, tip and sweep (read as the calculator reads them) and a half span of
+// 500 mm; nullopt unless every text reads and the planform is valid.
+std::optional<Design> DesignFromCalculatorTexts(const QString& root, const QString& tip,
+                                                const QString& sweep);
+
+// Shows the program's designer in front, normal size, active. Made first if
+// there is none: from `start` with the span cell open for typing, or from
+// the sample wing. An existing designer keeps its design. Closing it
+// destroys it; the next call makes a new one.
+designer::DesignerWindow& ShowWingDesigner(ui::Application& application,
+                                           const std::optional<Design>& start);
+
+// Shows the designer and opens `path` in it (asking about unsaved changes;
+// a file that cannot be read says why).
+void OpenInWingDesigner(ui::Application& application, const QString& path);
+
+}  // namespace quellar
