@@ -273,11 +273,16 @@ class TemplatePdfTest : public QObject {
       double x_leading;
     } stations[] = {{"raiz", 0}, {"junção 1", 20}, {"ponta", 80}};
     for (const auto& station : stations) {
-      QString distance = QString::number(cg - station.x_leading, 'f', 1);
+      // The tip's leading edge lies behind the CG on this swept wing.
+      const double from_leading_edge = cg - station.x_leading;
+      QString distance = QString::number(std::abs(from_leading_edge), 'f', 1);
       if (distance.endsWith(QLatin1String(".0"))) distance.chop(2);
       distance.replace(QLatin1Char('.'), QLatin1Char(','));
-      const QString expected = QStringLiteral("%1: CG a %2 mm do bordo de ataque")
-                                   .arg(QString::fromUtf8(station.name), distance);
+      const QString expected =
+          QString::fromUtf8(station.name) +
+          (from_leading_edge < 0
+               ? QStringLiteral(": CG %1 mm à frente do bordo de ataque").arg(distance)
+               : QStringLiteral(": CG a %1 mm do bordo de ataque").arg(distance));
       QVERIFY2(tiles.contains(expected), qPrintable(expected));
     }
   }
