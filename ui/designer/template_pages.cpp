@@ -343,6 +343,12 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
   QPainter painter;
   if (!painter.begin(&device))
     return QStringLiteral("não foi possível começar a desenhar as páginas");
+  // Everything is laid out in the device's horizontal units; a printer whose
+  // vertical resolution differs gets the difference as a transform, so that
+  // lengths stay true both ways.
+  if (device.logicalDpiY() != device.logicalDpiX()) {
+    painter.scale(1.0, static_cast<double>(device.logicalDpiY()) / device.logicalDpiX());
+  }
   const Page page{painter, device.logicalDpiX() / kMillimetresPerInch};
   const int count = 1 + static_cast<int>(layout.tiles.size());
 
