@@ -263,6 +263,13 @@ class TemplatePdfTest : public QObject {
     QVERIFY(lines.size() >= 5);
     for (const QString& line : lines)
       QVERIFY2(summary.contains(Folded(line).trimmed()), qPrintable(line));
+    // The lift slope, which the designer shows beside the report.
+    QString slope = QString::number(results_.value(QStringLiteral("cl_alpha")).toDouble(), 'f', 3);
+    while (slope.endsWith(QLatin1Char('0'))) slope.chop(1);
+    slope.replace(QLatin1Char('.'), QLatin1Char(','));
+    QVERIFY2(
+        summary.contains(QStringLiteral("Inclinação da sustentação: %1 por radiano").arg(slope)),
+        qPrintable(slope));
 
     const QString tiles = Folded(
         Tool("pdftotext", {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")}));

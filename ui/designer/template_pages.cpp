@@ -213,7 +213,11 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
   const QStringList lines =
       QString::fromStdString(FormatDesignReport(design, analysis, options.format))
           .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  for (const QString& line : lines) {
+  // The designer also shows the lift slope, which the report leaves out.
+  const QStringList all =
+      lines + QStringList{QStringLiteral("Inclinação da sustentação: %1 por radiano")
+                              .arg(FormatDecimal(analysis.lattice.cl_alpha, 3, options.format))};
+  for (const QString& line : all) {
     page.Text(0, v, line, 9, Qt::AlignLeft | Qt::AlignTop);
     v += 4.4;
   }
