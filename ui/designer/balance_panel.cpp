@@ -1,7 +1,6 @@
 #include "balance_panel.h"
 
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,8 +86,8 @@ BalancePanel::BalancePanel(NumberFormat format, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
 
-  auto* grid = new QGridLayout;
-  layout->addLayout(grid);
+  auto* inputs = new QFormLayout;
+  layout->addLayout(inputs);
   struct BoxInfo {
     const char* object_name;
     QString accessible;
@@ -119,24 +118,21 @@ BalancePanel::BalancePanel(NumberFormat format, QWidget* parent)
     connect(boxes_[i], &QLineEdit::textEdited, this, &BalancePanel::BoxEdited);
     connect(boxes_[i], &QLineEdit::editingFinished, this, &BalancePanel::editingFinished);
   }
-  auto add_row = [&](int row, const QString& title, Box first, std::optional<Box> second) {
-    auto* label = new QLabel(title, this);
-    label->setBuddy(boxes_[first]);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(boxes_[first], row, 1);
-    grid->addWidget(unit_labels_[first], row, 2);
-    if (second) {
-      grid->addWidget(boxes_[*second], row, 3);
-      grid->addWidget(unit_labels_[*second], row, 4);
-    }
+  // One row a box, each with its own label and mnemonic.
+  const QString titles[kBoxes] = {
+      tr("Peso no apoio &dianteiro:"), tr("P&osição do apoio dianteiro:"),
+      tr("Peso no apoio &traseiro:"),  tr("Posição do apoio t&raseiro:"),
+      tr("Posição do &lastro:"),       tr("Peso da bater&ia (opcional):"),
   };
-  grid->addWidget(new QLabel(tr("peso"), this), 0, 1);
-  grid->addWidget(new QLabel(tr("posição"), this), 0, 3);
-  add_row(1, tr("Apoio &dianteiro:"), kFrontWeight, kFrontPosition);
-  add_row(2, tr("Apoio t&raseiro:"), kRearWeight, kRearPosition);
-  add_row(3, tr("&Lastro em:"), kBallast, std::nullopt);
-  add_row(4, tr("Bater&ia:"), kBattery, std::nullopt);
-  grid->setColumnStretch(5, 1);
+  for (int i = 0; i < kBoxes; ++i) {
+    auto* label = new QLabel(titles[i], this);
+    label->setBuddy(boxes_[i]);
+    auto* row = new QHBoxLayout;
+    row->addWidget(boxes_[i]);
+    row->addWidget(unit_labels_[i]);
+    row->addStretch(1);
+    inputs->addRow(label, row);
+  }
 
   auto* results = new QFormLayout;
   layout->addLayout(results);
