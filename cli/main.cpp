@@ -5,6 +5,7 @@
 
 #include "arguments.h"
 #include "batch.h"
+#include "design.h"
 #include "output.h"
 #include "quellar/number_format.h"
 #include "single.h"
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
         return RunSingle(command.root, command.tip, command.sweep);
       case Mode::kBatch:
         return RunBatch(STDIN_FILENO, STDOUT_FILENO);
+      case Mode::kDesign:
+        return RunDesign(command.design, command.json,
+                         quellar::NumberFormat{quellar::LocaleDecimalSeparator()});
       case Mode::kHelp:
         return WriteAll(STDOUT_FILENO, kHelp) ? 0 : 1;
       case Mode::kVersion:

@@ -160,9 +160,11 @@ LatticeResult SolveOnce(const std::vector<Station>& stations, double area, int c
   }
 
   // Flow tangency at unit incidence and unit speed: the downwash induced by
-  // the circulations (times 4 pi) cancels the incidence's upwash.
+  // the circulations (times 4 pi) cancels the incidence's upwash. The
+  // factorisation overwrites the matrix rather than copying it.
+  const Eigen::PartialPivLU<Eigen::Ref<Eigen::MatrixXd>> factors(influence);
   const Eigen::VectorXd circulation =
-      influence.partialPivLu().solve(Eigen::VectorXd::Constant(size, -4 * std::numbers::pi));
+      factors.solve(Eigen::VectorXd::Constant(size, -4 * std::numbers::pi));
 
   // A box's lift is rho V Gamma times its bound vortex's width, acting at the
   // bound vortex's middle.
