@@ -474,7 +474,7 @@ class DesignerWindowTest : public QObject {
         << QByteArray(
                "{\"format\": \"quellar-wing\", \"version\": 2, \"root_chord\": 250, "
                "\"panels\": [{\"span\": 500, \"tip_chord\": 150, \"sweep\": 150}]}")
-        << "version 2";
+        << "linha 1, coluna 39: a versão 2 precisa de um Quellar mais novo";
     QTest::newRow("missing") << QByteArray() << "";
   }
   void unreadableFile() {

@@ -534,9 +534,7 @@ bool DesignerWindow::OpenFile(const QString& path) {
       auto read =
           ReadDesign(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
       if (auto* error = std::get_if<DesignFileError>(&read)) {
-        why = QString::fromStdString(error->message);
-        if (error->line > 0)
-          why = tr("linha %1, coluna %2: %3").arg(error->line).arg(error->column).arg(why);
+        why = QString::fromStdString(error->message);  // with its line and column
       } else {
         design = std::get<Design>(std::move(read));
       }
