@@ -474,7 +474,7 @@ class DesignerWindowTest : public QObject {
         << QByteArray(
                "{\"format\": \"quellar-wing\", \"version\": 2, \"root_chord\": 250, "
                "\"panels\": [{\"span\": 500, \"tip_chord\": 150, \"sweep\": 150}]}")
-        << "version 2";
+        << "linha 1, coluna 39: a versão 2 precisa de um Quellar mais novo";
     QTest::newRow("missing") << QByteArray() << "";
   }
   void unreadableFile() {
@@ -576,6 +576,28 @@ class DesignerWindowTest : public QObject {
     refused.setAccepted(false);
     QApplication::sendEvent(window.get(), &refused);
     QVERIFY(!refused.isAccepted());
+  }
+
+  // The sweep typed as an angle sets the offset and the other way round; Esc
+  // in a cell takes back what was typed there.
+  void sweepAsAngleAndEscape() {
+    Window window = Show(KnownWing());  // span 500, sweep 200
+    auto* model = Child<QTableView>(*window, "panelTable")->model();
+    TypeCell(*window, 0, PanelTableModel::kSweepAngle, QStringLiteral("45"));
+    QCOMPARE_LE(std::abs(window->document().design().planform.panels[0].sweep - 500), 1e-9);
+    QCOMPARE(model->index(0, PanelTableModel::kSweep).data().toString(), QStringLiteral("500"));
+    TypeCell(*window, 0, PanelTableModel::kSweep, QStringLiteral("-500"));
+    QCOMPARE(model->index(0, PanelTableModel::kSweepAngle).data().toString(),
+             QStringLiteral("-45"));
+    const Design before = window->document().design();
+    for (const QString& text : {QStringLiteral("321"), QStringLiteral("abc")}) {
+      QLineEdit* editor = TypeCell(*window, 0, PanelTableModel::kTipChord, text, true);
+      QTest::keyClick(editor, Qt::Key_Escape);
+      QVERIFY(SameDesign(window->document().design(), before));
+      QCOMPARE(model->index(0, PanelTableModel::kTipChord).data().toString(),
+               QStringLiteral("150"));
+      QVERIFY(window->Problems().isEmpty());
+    }
   }
 
   // Started from the calculator's numbers, the span cell is being edited

@@ -218,7 +218,20 @@ QWidget* DesignerWindow::BuildInputs() {
       QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
       QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   panel_view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  connect(delegate_, &QAbstractItemDelegate::closeEditor, document_, &DesignDocument::EndTyping);
+  // Esc in a cell takes back what was typed there since the editor opened.
+  connect(delegate_, &LiveEditDelegate::editingStarted, this, [this](const QModelIndex& index) {
+    editing_cell_ = index;
+    undo_index_at_edit_ = document_->undo_stack()->index();
+  });
+  connect(delegate_, &QAbstractItemDelegate::closeEditor, this,
+          [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            if (hint == QAbstractItemDelegate::RevertModelCache) {
+              QUndoStack* stack = document_->undo_stack();
+              if (stack->index() > undo_index_at_edit_) stack->setIndex(undo_index_at_edit_);
+              panel_model_->ForgetText(editing_cell_);
+            }
+            document_->EndTyping();
+          });
   connect(panel_model_, &QAbstractItemModel::modelReset, this, &DesignerWindow::UpdatePanelButtons);
   connect(panel_model_, &QAbstractItemModel::dataChanged, this, &DesignerWindow::RefreshProblems);
   auto* panels_label = new QLabel(tr("&Painéis (da raiz para a ponta):"));
@@ -524,9 +537,7 @@ bool DesignerWindow::OpenFile(const QString& path) {
       auto read =
           ReadDesign(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
       if (auto* error = std::get_if<DesignFileError>(&read)) {
-        why = QString::fromStdString(error->message);
-        if (error->line > 0)
-          why = tr("linha %1, coluna %2: %3").arg(error->line).arg(error->column).arg(why);
+        why = QString::fromStdString(error->message);  // with its line and column
       } else {
         design = std::get<Design>(std::move(read));
       }

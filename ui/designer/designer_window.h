@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <map>
 
@@ -128,6 +129,9 @@ class DesignerWindow : public QMainWindow {
   QAction* save_action_ = nullptr;
   QAction* copy_results_action_ = nullptr;
 
+  // The cell whose editor is open and the history's index when it opened.
+  QPersistentModelIndex editing_cell_;
+  int undo_index_at_edit_ = 0;
   // Texts in the boxes above the table that are not numbers, with why.
   std::map<QLineEdit*, QString> unread_;
 };

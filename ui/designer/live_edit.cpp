@@ -24,6 +24,7 @@ QWidget* LiveEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   auto* self = const_cast<LiveEditDelegate*>(this);
   connect(editor, &QLineEdit::textEdited, self,
           [self, editor] { Q_EMIT self->commitData(editor); });
+  Q_EMIT editingStarted(index);
   return editor;
 }
 

@@ -29,6 +29,10 @@ class LiveEditDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
 
+ Q_SIGNALS:
+  // An editor opened for `index`, before its first keystroke.
+  void editingStarted(const QModelIndex& index) const;
+
  private:
   NumberFormat format_;
 };

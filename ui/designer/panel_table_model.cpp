@@ -186,6 +186,10 @@ bool PanelTableModel::setData(const QModelIndex& index, const QVariant& value, i
   return true;
 }
 
+void PanelTableModel::ForgetText(const QModelIndex& index) {
+  if (unread_.erase({index.row(), index.column()}) > 0) Q_EMIT dataChanged(index, index);
+}
+
 void PanelTableModel::SetNumberFormat(NumberFormat format) {
   format_ = format;
   if (rows_ > 0) Q_EMIT dataChanged(this->index(0, 0), this->index(rows_ - 1, kColumnCount - 1));

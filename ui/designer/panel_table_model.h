@@ -39,6 +39,8 @@ class PanelTableModel : public QAbstractTableModel {
   std::optional<std::pair<int, int>> FirstUnreadCell() const;
 
   void SetNumberFormat(NumberFormat format);
+  // Drops a text that is not a number from the cell: it shows its value.
+  void ForgetText(const QModelIndex& index);
 
   // The sweep's leading-edge angle in degrees for a panel (atan of sweep
   // over span), and the sweep for an angle; angles strictly within ±90°.
