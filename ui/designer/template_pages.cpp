@@ -39,8 +39,10 @@ struct Page {
   }
   // `text` at `points` size, placed by `alignment` against the point (u, v):
   // left/right/centre of it across, top/bottom/centre of it down.
+  // With `backdrop`, on a white box so that it reads over lines.
   void Text(double u, double v, const QString& text, double points,
-            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false) const {
+            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false,
+            bool backdrop = false) const {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -54,7 +56,13 @@ struct Page {
     double top = p.y() - big / 2;
     if (alignment & Qt::AlignTop) top = p.y();
     if (alignment & Qt::AlignBottom) top = p.y() - big;
-    painter.drawText(QRectF(left, top, big, big), static_cast<int>(alignment), text);
+    const QRectF box(left, top, big, big);
+    if (backdrop) {
+      const QRectF used = painter.boundingRect(box, static_cast<int>(alignment), text);
+      const double pad = 0.5 * scale;
+      painter.fillRect(used.adjusted(-pad, 0, pad, 0), Qt::white);
+    }
+    painter.drawText(box, static_cast<int>(alignment), text);
   }
   // Text wrapped into the box `mm`, from its top.
   void Paragraph(const QRectF& mm, const QString& text, double points) const {
@@ -189,7 +197,7 @@ void PaintStationDistances(const Page& page, const QPointF& origin, const Design
     const QString text = StationName(i, stations.size()) + QStringLiteral(": ") +
                          CgFromLeadingEdge(analysis.cg - s.x_leading, design, options);
     page.Text(label_u, (v_le + v_cg) / 2, text, 8,
-              (tip ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+              (tip ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, false, true);
   }
 }
 
