@@ -1,6 +1,7 @@
 #include "balance_panel.h"
 
 #include <QFormLayout>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -85,6 +86,12 @@ BalancePanel::BalancePanel(NumberFormat format, QWidget* parent)
   setObjectName(QStringLiteral("balancePanel"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  auto* intro = new QLabel(
+      tr("Apoie o modelo pronto em duas balanças (ou numa balança e num ponto fixo) e digite o "
+         "que cada uma marca e onde está, a partir do bordo de ataque da raiz."),
+      this);
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
 
   auto* inputs = new QFormLayout;
   layout->addLayout(inputs);
@@ -134,6 +141,10 @@ BalancePanel::BalancePanel(NumberFormat format, QWidget* parent)
     inputs->addRow(label, row);
   }
 
+  auto* rule = new QFrame(this);
+  rule->setFrameShape(QFrame::HLine);
+  rule->setFrameShadow(QFrame::Sunken);
+  layout->addWidget(rule);
   auto* results = new QFormLayout;
   layout->addLayout(results);
   auto result_label = [&](const char* name, const QString& tip) {
