@@ -213,6 +213,15 @@ class WorkbenchTest : public QObject {
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
              qPrintable(info));
     QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+
+    // A page range reprints only those pages.
+    const QString some = ScratchDir() + QStringLiteral("/duas.pdf");
+    printer.setOutputFileName(some);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    QCOMPARE(quellar::designer::PrintTemplate(*window, printer), QString());
+    QVERIFY2(PdfInfo(some).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))),
+             qPrintable(PdfInfo(some)));
   }
 
   // Both pictures open at the size asked for, with the wing drawn in them.

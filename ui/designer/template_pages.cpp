@@ -364,14 +364,21 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
   const Page page{painter, device.logicalDpiX() / kMillimetresPerInch};
   const int count = 1 + static_cast<int>(layout.tiles.size());
 
-  PaintSummaryPage(page, printable, layout, design, analysis, options);
-  for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
-    if (!device.newPage()) {
+  const int first = std::max(1, options.first_page);
+  const int last = options.last_page > 0 ? std::min(options.last_page, count) : count;
+  bool started = false;  // the device's current page has been painted on
+  for (int number = first; number <= last; ++number) {
+    if (started && !device.newPage()) {
       painter.end();
       return QStringLiteral("não foi possível começar uma nova página");
     }
-    PaintTilePage(page, printable, layout, i, static_cast<int>(i) + 2, count, design, analysis,
-                  options);
+    started = true;
+    if (number == 1) {
+      PaintSummaryPage(page, printable, layout, design, analysis, options);
+    } else {
+      PaintTilePage(page, printable, layout, static_cast<std::size_t>(number - 2), number, count,
+                    design, analysis, options);
+    }
   }
   if (!painter.end()) return QStringLiteral("não foi possível terminar as páginas");
   return {};

@@ -20,6 +20,10 @@ inline constexpr long kMaxTemplatePages = 500;
 struct TemplateOptions {
   NumberFormat format;  // decimal separator of every number
   QDate date;           // printed on the summary page
+  // The pages to paint, 1-based and inclusive (the summary is page 1); 0
+  // for either end: from the first, to the last.
+  int first_page = 0;
+  int last_page = 0;
 };
 
 // The number of pages the template of a valid design takes on paper laid out

@@ -126,7 +126,11 @@ void PrintWithDialog(DesignerWindow& window) {
   printer.setDocName(QString::fromStdString(window.document().design().name));
   QPrintDialog dialog(&printer, &window);
   dialog.setWindowTitle(title);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  // A page range reprints a single tile; the count is that of the paper the
+  // dialog opens with.
+  const DesignDocument& document = window.document();
+  dialog.setMinMax(1, static_cast<int>(TemplatePageCount(printer.pageLayout(), document.design(),
+                                                         *document.last_valid_analysis())));
   if (dialog.exec() != QDialog::Accepted) return;
   const QString error = PrintTemplate(window, printer);
   if (!error.isEmpty()) {
@@ -162,8 +166,12 @@ QString PrintTemplate(DesignerWindow& window, QPrinter& printer) {
   if (document.error() || !document.last_valid_analysis()) {
     return QObject::tr("o projeto não é válido");
   }
-  return PaintTemplate(printer, document.design(), *document.last_valid_analysis(),
-                       OptionsOf(window));
+  TemplateOptions options = OptionsOf(window);
+  if (printer.printRange() == QPrinter::PageRange) {
+    options.first_page = printer.fromPage();
+    options.last_page = printer.toPage();
+  }
+  return PaintTemplate(printer, document.design(), *document.last_valid_analysis(), options);
 }
 
 void InstallWorkbench(DesignerWindow& window) {

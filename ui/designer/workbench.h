@@ -17,8 +17,9 @@ class DesignerWindow;
 void InstallWorkbench(DesignerWindow& window);
 
 // Prints the template of the window's design on `printer` (paper and margins
-// as the printer has them); an empty text or why it failed. The print
-// action's own work, after the print dialog.
+// as the printer has them; only the printer's page range when it has one);
+// an empty text or why it failed. The print action's own work, after the
+// print dialog.
 QString PrintTemplate(DesignerWindow& window, QPrinter& printer);
 
 }  // namespace quellar::designer
