@@ -45,6 +45,8 @@ int RunTemplateCommand(int argc, char** argv) {
   // No window is shown: the offscreen platform needs no display, and its
   // fonts come from fontconfig like any other platform's.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A desktop's platform theme (gtk3, say) would want a display of its own.
+  qunsetenv("QT_QPA_PLATFORMTHEME");
   qInstallMessageHandler(QuietMessages);
   RefreshNumberFormat();
   QGuiApplication application(argc, argv);
