@@ -28,6 +28,7 @@
 #include "picture_export.h"
 #include "quellar/design_file.h"
 #include "template_export.h"
+#include "template_layout.h"
 #include "template_pages.h"
 #include "workbench.h"
 
@@ -132,6 +133,50 @@ class WorkbenchTest : public QObject {
     QFETCH(QString, locale);
     QFETCH(int, paper);
     QCOMPARE(int(quellar::designer::PaperSizeOfLocale(locale)), paper);
+  }
+
+  // Tiles on A4 (190 x 247 mm under the footer) for a rectangular wing,
+  // whose drawing is 45 + half span + 15 mm wide and chord + 30 mm tall: a
+  // length up to the window takes one tile, each further tile adds the
+  // window less the 10 mm overlap.
+  void templateGrid_data() {
+    QTest::addColumn<double>("half_span");
+    QTest::addColumn<double>("chord");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("exactly one page") << 130.0 << 217.0 << 1 << 1;
+    QTest::newRow("just wider") << 130.5 << 217.0 << 2 << 1;
+    QTest::newRow("exactly two across") << 310.0 << 217.0 << 2 << 1;
+    QTest::newRow("just wider than two") << 310.5 << 217.0 << 3 << 1;
+    QTest::newRow("just taller") << 130.0 << 217.5 << 1 << 2;
+    QTest::newRow("1.5 m") << 750.0 << 250.0 << 5 << 2;
+  }
+  void templateGrid() {
+    QFETCH(double, half_span);
+    QFETCH(double, chord);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    Design design;
+    design.planform.root_chord = chord;
+    design.planform.panels = {{half_span, chord, 0}};
+    const auto analysed = quellar::AnalyseDesign(design);
+    QVERIFY(std::holds_alternative<DesignAnalysis>(analysed));
+    const quellar::designer::TemplateLayout layout = quellar::designer::LayOutTemplate(
+        design, std::get<DesignAnalysis>(analysed), QSizeF(190, 277));
+    QCOMPARE(layout.columns, columns);
+    QCOMPARE(layout.rows, rows);
+    QCOMPARE(static_cast<int>(layout.tiles.size()), columns * rows);
+    QRectF covered;
+    for (const auto& tile : layout.tiles) {
+      QCOMPARE(tile.window.size(), QSizeF(190, 247));
+      covered |= tile.window;
+      if (tile.column > 0) {
+        const auto& left =
+            layout.tiles[static_cast<std::size_t>(tile.row * layout.columns + tile.column - 1)];
+        QVERIFY(qFuzzyCompare(left.window.right() - tile.window.left(), 10.0));
+      }
+    }
+    QVERIFY(covered.contains(layout.extent));
   }
 
   // "Exportar gabarito…": the dialog offers the pages for each paper and
