@@ -299,30 +299,33 @@ class TemplatePdfTest : public QObject {
   void faults_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("contents");
-    QTest::newRow("missing output")
-        << QStringList{QStringLiteral("IN")} << QString::fromLatin1(kWing);
+    QTest::addColumn<QString>("says");  // once in the message
+    const QStringList in_out{QStringLiteral("IN"), QStringLiteral("OUT")};
+    const QString wing = QString::fromLatin1(kWing);
+    QTest::newRow("missing output") << QStringList{QStringLiteral("IN")} << wing << "uso:";
     QTest::newRow("no such file") << QStringList{QStringLiteral("nowhere.quellar"),
                                                  QStringLiteral("OUT")}
-                                  << QString();
-    QTest::newRow("not JSON") << QStringList{QStringLiteral("IN"), QStringLiteral("OUT")}
-                              << QStringLiteral("{ \"format\": ");
-    QTest::newRow("invalid design")
-        << QStringList{QStringLiteral("IN"), QStringLiteral("OUT")}
-        << QString::fromLatin1(kWing).replace(QStringLiteral("\"root_chord\": 210"),
-                                              QStringLiteral("\"root_chord\": 0"));
+                                  << QString() << "nowhere.quellar: ";
+    QTest::newRow("not JSON") << in_out << QStringLiteral("{ \"format\": ") << "linha 1, coluna";
+    QTest::newRow("invalid design") << in_out
+                                    << QString(wing).replace(QStringLiteral("\"root_chord\": 210"),
+                                                             QStringLiteral("\"root_chord\": 0"))
+                                    << "corda da raiz";
     QTest::newRow("too many pages")
-        << QStringList{QStringLiteral("IN"), QStringLiteral("OUT")}
-        << QString::fromLatin1(kWing)
+        << in_out
+        << QString(wing)
                .replace(QStringLiteral("\"root_chord\": 210"),
                         QStringLiteral("\"root_chord\": 50000"))
-               .replace(QStringLiteral("\"span\": 450"), QStringLiteral("\"span\": 50000"));
+               .replace(QStringLiteral("\"span\": 450"), QStringLiteral("\"span\": 50000"))
+        << "o limite é 500";
     QTest::newRow("output folder missing")
-        << QStringList{QStringLiteral("IN"), QStringLiteral("no/such/folder/out.pdf")}
-        << QString::fromLatin1(kWing);
+        << QStringList{QStringLiteral("IN"), QStringLiteral("no/such/folder/out.pdf")} << wing
+        << "out.pdf: ";
   }
   void faults() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, contents);
+    QFETCH(QString, says);
     const QString in = dir_.filePath(QStringLiteral("fault.quellar"));
     const QString out = dir_.filePath(QStringLiteral("fault.pdf"));
     QFile::remove(out);
@@ -343,6 +346,7 @@ class TemplatePdfTest : public QObject {
     QCOMPARE(run.exit_code, 1);
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY2(run.err.startsWith(QLatin1String("quellar: ")), qPrintable(run.err));
+    QVERIFY2(run.err.count(says) == 1, qPrintable(run.err));
     QVERIFY(!QFile::exists(out));
   }
 };

@@ -62,10 +62,8 @@ int RunTemplateCommand(int argc, char** argv) {
   }
   auto read = ReadDesign(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
   if (const auto* error = std::get_if<DesignFileError>(&read)) {
-    QString where;
-    if (error->line > 0)
-      where = QStringLiteral("linha %1, coluna %2: ").arg(error->line).arg(error->column);
-    return Fail(input + QStringLiteral(": ") + where + QString::fromStdString(error->message));
+    // The message names the line and column itself where they apply.
+    return Fail(input + QStringLiteral(": ") + QString::fromStdString(error->message));
   }
   const Design& design = std::get<Design>(read);
   auto analysed = AnalyseDesign(design);
