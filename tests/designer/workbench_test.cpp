@@ -221,6 +221,39 @@ class WorkbenchTest : public QObject {
     QVERIFY(!QFile::exists(pdf));
   }
 
+  // A file that exists is replaced only when the user says so.
+  void exportAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("kept") << "Cancelar" << false;
+    QTest::newRow("replaced") << "Substituir" << true;
+  }
+  void exportAsksBeforeReplacing() {
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    auto window = Show(KnownWing());
+    const QString pdf = ScratchDir() + QStringLiteral("/existente.pdf");
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("antigo");
+    old.close();
+    const QList<quellar::test::BoxSeen> boxes = quellar::test::AnswerBoxes(
+        [&] {
+          WhenDialogOpens<quellar::designer::TemplateExportDialog>(
+              [&](quellar::designer::TemplateExportDialog* dialog) {
+                Child<QLineEdit>(*dialog, "exportPath")->setText(pdf);
+                dialog->accept();
+                if (dialog->isVisible()) dialog->reject();
+              },
+              [&] { Child<QAction>(*window, "actionExportTemplate")->trigger(); });
+        },
+        answer);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("já existe")), qPrintable(boxes[0].text));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.read(5) == "%PDF-", replaced);
+  }
+
   // "Exportar imagem…": choosing SVG turns the file name's extension, and
   // the drawing is written at the size typed.
   void exportPictureThroughDialog() {

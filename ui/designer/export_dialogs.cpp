@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -42,12 +43,25 @@ SaveTarget::SaveTarget(const QString& path, const QString& filter, QWidget* pare
   connect(choose, &QPushButton::clicked, this, [this] {
     const QString chosen =
         QFileDialog::getSaveFileName(this, tr("Salvar como"), this->path(), filter_);
-    if (!chosen.isEmpty()) SetPath(chosen);
+    if (chosen.isEmpty()) return;
+    SetPath(chosen);
+    confirmed_ = chosen;
   });
 }
 
 QString SaveTarget::path() const { return edit_->text().trimmed(); }
 void SaveTarget::SetPath(const QString& path) { edit_->setText(path); }
+
+bool SaveTarget::MayWrite() {
+  if (!QFileInfo::exists(path()) || path() == confirmed_) return true;
+  QMessageBox box(QMessageBox::Question, window()->windowTitle(),
+                  tr("%1 já existe. Substituir?").arg(QFileInfo(path()).fileName()),
+                  QMessageBox::NoButton, this);
+  QPushButton* replace = box.addButton(tr("&Substituir"), QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(tr("Cancelar"), QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == replace;
+}
 
 TemplateExportDialog::TemplateExportDialog(const QString& path, QPageSize::PageSizeId paper,
                                            std::function<long(QPageSize::PageSizeId)> pages,
@@ -90,6 +104,10 @@ TemplateExportDialog::TemplateExportDialog(const QString& path, QPageSize::PageS
   });
   buttons->button(QDialogButtonBox::Ok)->setEnabled(!this->path().isEmpty());
   Update();
+}
+
+void TemplateExportDialog::accept() {
+  if (target_->MayWrite()) QDialog::accept();
 }
 
 QPageSize::PageSizeId TemplateExportDialog::paper() const {
@@ -164,6 +182,10 @@ PictureExportDialog::PictureExportDialog(const QString& path, const QSize& size,
       format_->setCurrentIndex(index);
   });
   buttons->button(QDialogButtonBox::Ok)->setEnabled(!this->path().isEmpty());
+}
+
+void PictureExportDialog::accept() {
+  if (target_->MayWrite()) QDialog::accept();
 }
 
 PictureFormat PictureExportDialog::format() const {

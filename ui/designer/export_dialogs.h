@@ -26,6 +26,10 @@ class SaveTarget : public QWidget {
   QString path() const;
   void SetPath(const QString& path);
   QLineEdit* edit() const { return edit_; }
+  // Whether the file may be written: it does not exist yet, it was chosen
+  // through the save dialog (which asked already), or the user agrees to
+  // replace it when asked.
+  bool MayWrite();
 
  Q_SIGNALS:
   void pathChanged();
@@ -33,6 +37,7 @@ class SaveTarget : public QWidget {
  private:
   QLineEdit* edit_;
   QString filter_;
+  QString confirmed_;  // chosen through the save dialog
 };
 
 // "Exportar gabarito": the paper (A4 or Letter, the locale's by default,
@@ -46,6 +51,7 @@ class TemplateExportDialog : public QDialog {
                        std::function<long(QPageSize::PageSizeId)> pages, QWidget* parent = nullptr);
   QString path() const { return target_->path(); }
   QPageSize::PageSizeId paper() const;
+  void accept() override;
   void SetPaper(QPageSize::PageSizeId paper);
 
  private:
@@ -66,6 +72,7 @@ class PictureExportDialog : public QDialog {
   PictureExportDialog(const QString& path, const QSize& size, QWidget* parent = nullptr);
   QString path() const { return target_->path(); }
   PictureFormat format() const;
+  void accept() override;
   QSize size() const;
 
  private:
