@@ -14,15 +14,16 @@
 #include "toolkit/startup.h"
 #include "ui_fixture.h"
 
-using quellar::Form1;
-using quellar::Form2;
+using quellar::test::About;
 using quellar::test::ActivateMain;
 using quellar::test::AnswerErrorBox;
+using quellar::test::App;
 using quellar::test::BecomesActive;
 using quellar::test::BoxTexts;
 using quellar::test::FillBoxes;
 using quellar::test::Find;
 using quellar::test::FocusName;
+using quellar::test::Main;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -31,8 +32,8 @@ class MainWindowTest : public QObject {
   // Runs first: nothing has moved the focus yet.
   void startsWithFocusInNormalResult() {
     QCOMPARE(FocusName(), QStringLiteral("Edit4"));
-    QTest::keyClick(Form1->windowHandle(), Qt::Key_1);
-    QTest::keyClick(Form1->windowHandle(), Qt::Key_2);
+    QTest::keyClick(Main()->windowHandle(), Qt::Key_1);
+    QTest::keyClick(Main()->windowHandle(), Qt::Key_2);
     QCOMPARE(Find<QLineEdit>("Edit4")->text(), QStringLiteral("12"));
   }
 
@@ -132,12 +133,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(box.has_value(), !error.isEmpty());
     if (box) {
       QCOMPARE(box->text, error);
-      QCOMPARE(box->caption, quellar::ui::Application->Title());
+      QCOMPARE(box->caption, App().Title());
       QCOMPARE(box->icon, QMessageBox::Critical);
       QCOMPARE(box->buttons, QStringList{"OK"});
       QVERIFY(box->application_modal);
       QVERIFY(box->over_active_window);
-      QVERIFY(BecomesActive(Form1));
+      QVERIFY(BecomesActive(Main()));
     }
     QCOMPARE(BoxTexts(), inputs + results);
     QCOMPARE(FocusName(), focus);
@@ -173,13 +174,12 @@ class MainWindowTest : public QObject {
     FillBoxes({"1", "22", "333", "4", "5"});
     Find("Edit2")->setFocus();
     Find<QLineEdit>("Edit2")->setCursorPosition(1);
-    const auto box = AnswerErrorBox([&] {
-      quellar::ui::Application->Guard([&] { throw quellar::EConvertError(message.toStdString()); });
-    });
+    const auto box = AnswerErrorBox(
+        [&] { App().Guard([&] { throw quellar::EConvertError(message.toStdString()); }); });
     QVERIFY(box);
     QCOMPARE(box->text, shown);
-    QVERIFY(BecomesActive(Form1));
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+    QVERIFY(BecomesActive(Main()));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Main()));
     QCOMPARE(FocusName(), QStringLiteral("Edit2"));
     QCOMPARE(Find<QLineEdit>("Edit2")->cursorPosition(), 1);
     QCOMPARE(BoxTexts(), (QStringList{"1", "22", "333", "4", "5"}));
@@ -188,7 +188,7 @@ class MainWindowTest : public QObject {
   void silentErrorShowsNothing() {
     bool after = false;
     const auto box = AnswerErrorBox([&] {
-      quellar::ui::Application->Guard([&] {
+      App().Guard([&] {
         throw quellar::ui::EAbort();
         after = true;
       });
@@ -263,8 +263,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!box);
     QCOMPARE(BoxTexts(), (QStringList{"300", "200", "500", "", ""}));
     QCOMPARE(FocusName(), control);
-    QVERIFY(Form1->isVisible());
-    const auto buttons = Form1->findChildren<QPushButton*>();
+    QVERIFY(Main()->isVisible());
+    const auto buttons = Main()->findChildren<QPushButton*>();
     for (QPushButton* button : buttons) QVERIFY(!button->isDefault() && !button->autoDefault());
   }
 
@@ -296,17 +296,17 @@ class MainWindowTest : public QObject {
   }
 
   void windowGeometry() {
-    const QWidget* client = Form1->findChild<QWidget*>(QStringLiteral("ClientArea"));
+    const QWidget* client = Main()->findChild<QWidget*>(QStringLiteral("ClientArea"));
     const auto* bar = Find<QMenuBar>("MainMenu1");
     QCOMPARE(client->size(), QSize(627, 471));
     QCOMPARE(client->y(), bar->geometry().bottom() + 1);
-    QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
-    QCOMPARE(Form1->height(), bar->height() + 471);
-    QCOMPARE(Form1->pos(), QPoint(206, 117));
-    const Qt::WindowFlags flags = Form1->windowFlags();
+    QCOMPARE(Main()->minimumSize(), Main()->maximumSize());
+    QCOMPARE(Main()->height(), bar->height() + 471);
+    QCOMPARE(Main()->pos(), QPoint(206, 117));
+    const Qt::WindowFlags flags = Main()->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("VU Vav QUELLAR"));
+    QCOMPARE(Main()->windowTitle(), QStringLiteral("VU Vav QUELLAR"));
   }
 
   // Labels are sized to their texts in the fonts at hand: none may run into

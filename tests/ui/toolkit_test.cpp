@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "toolkit/image.h"
+#include "toolkit/picture_box.h"
 #include "toolkit/startup.h"
 #include "toolkit/stock_glyphs.h"
 #include "toolkit/title_rule.h"
@@ -92,7 +92,7 @@ class ToolkitTest : public QObject {
     window.setAutoFillBackground(true);
     window.setPalette(QPalette(Qt::white));
     window.resize(300, 450);
-    auto* image = new quellar::ui::TImage(&window);
+    auto* image = new quellar::ui::PictureBox(&window);
     image->setGeometry(10, 10, 249, 401);
     image->SetPictureSource([]() -> const QImage& {
       ++calls;

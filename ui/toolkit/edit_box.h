@@ -1,4 +1,4 @@
-// TEdit: a single-line edit box that selects its whole text when it gets the
+// EditBox: a single-line edit box that selects its whole text when it gets the
 // focus other than by a mouse click, so that typing replaces the text; a
 // click places the caret where it lands. Coming back to the focus because
 // its window was re-activated or a pop-up closed keeps the selection it had.
@@ -8,9 +8,9 @@
 
 namespace quellar::ui {
 
-class TEdit : public QLineEdit {
+class EditBox : public QLineEdit {
  public:
-  explicit TEdit(QWidget* parent);
+  explicit EditBox(QWidget* parent);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -1,4 +1,4 @@
-// A window's main menu: TMainMenu is its bar, TMenuItem one entry. An item
+// A window's main menu: MenuBar is its bar, MenuItem one entry. An item
 // with sub-items opens a drop-down; one without is a command, also when it
 // stands directly on the bar. A shortcut shows at the item's right.
 #pragma once
@@ -8,14 +8,14 @@
 
 namespace quellar::ui {
 
-class TMainMenu : public QMenuBar {
+class MenuBar : public QMenuBar {
  public:
-  explicit TMainMenu(QWidget* parent) : QMenuBar(parent) {}
+  explicit MenuBar(QWidget* parent) : QMenuBar(parent) {}
 };
 
-class TMenuItem : public QAction {
+class MenuItem : public QAction {
  public:
-  explicit TMenuItem(QObject* parent) : QAction(parent) {}
+  explicit MenuItem(QObject* parent) : QAction(parent) {}
 };
 
 }  // namespace quellar::ui

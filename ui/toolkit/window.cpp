@@ -1,4 +1,4 @@
-#include "toolkit/form.h"
+#include "toolkit/window.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <stdexcept>
 
 #include "toolkit/application.h"
 
@@ -28,8 +29,12 @@ QFont MakeFont(const FontSpec& definition) {
   return font;
 }
 
-TForm::TForm(const FormSpec& definition, QWidget* parent)
-    : QWidget(parent, Qt::Window), client_(new QWidget(this)) {
+Window::Window(const WindowSpec& definition, Application& application, QWidget* parent)
+    : QWidget(parent, Qt::Window), application_(application), client_(new QWidget(this)) {
+  if (definition.dialog != (parent != nullptr)) {
+    throw std::invalid_argument(definition.dialog ? "a dialog window needs the window it belongs to"
+                                                  : "only a dialog window has a parent");
+  }
   Qt::WindowFlags flags = (definition.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint;
@@ -52,29 +57,29 @@ TForm::TForm(const FormSpec& definition, QWidget* parent)
   move(definition.position);
 }
 
-void TForm::SetMainMenu(QMenuBar* menu) { layout()->setMenuBar(menu); }
+void Window::SetMainMenu(QMenuBar* menu) { layout()->setMenuBar(menu); }
 
-void TForm::closeEvent(QCloseEvent* event) {
+void Window::closeEvent(QCloseEvent* event) {
   if (modal_loop_ != nullptr) {
-    modal_result_ = TApplication::kModalCancel;
+    modal_result_ = Application::kModalCancel;
     modal_loop_->exit(0);
     event->accept();
-  } else if (Application != nullptr && Application->MainForm() == this) {
+  } else if (closing_ends_program_) {
     // The window stays on the screen until the program ends.
-    Application->Terminate();
+    application_.Terminate();
     event->ignore();
   } else {
     event->accept();
   }
 }
 
-void TForm::SetTabOrder(const QList<QWidget*>& order) {
+void Window::SetTabOrder(const QList<QWidget*>& order) {
   tab_order_.clear();
   for (QWidget* control : order) tab_order_.append(control);
   for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void TForm::PlaceFrame(int attempts_left) {
+void Window::PlaceFrame(int attempts_left) {
   // The frame's size is known once the window manager has framed the
   // window; until then Qt puts the client area on the position. A window
   // manager still busy placing the window may overrule a move, so the
@@ -91,7 +96,7 @@ void TForm::PlaceFrame(int attempts_left) {
   }
 }
 
-void TForm::showEvent(QShowEvent* event) {
+void Window::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!placed_) {
     placed_ = true;

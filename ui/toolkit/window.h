@@ -1,7 +1,9 @@
-// TForm: a top-level window with a fixed client area below an optional main
-// menu. The first TForm the application creates is the main window: closing
-// it ends the program. Closing a window in a modal show ends that show;
-// closing any other window hides it. No window is ever destroyed by closing.
+// Window: a top-level window with a fixed client area below an optional main
+// menu, built from a table (window_definition.h). Closing the application's
+// main window ends the program; closing a window in a modal show ends that
+// show; closing any other window hides it. No window is ever destroyed by
+// closing. A dialog window is made as the Qt child of the window it belongs
+// to, which owns it; any other window has no parent.
 #pragma once
 
 #include <QList>
@@ -25,22 +27,32 @@ struct FontSpec {
 };
 
 // Settings of a window as a whole.
-struct FormSpec {
-  const char* name;     // object name, e.g. "Form1"
+struct WindowSpec {
+  const char* name;     // object name, e.g. "Form1" (kept for tests and accessibility)
   const char* caption;  // window title
   QSize client;         // client area below the menu bar
   QPoint position;      // outer top-left corner on the screen
   bool minimize_button;
-  bool dialog;  // a secondary window: close button only, no taskbar entry
+  // A dialog of its parent window: close button only, no taskbar entry of
+  // its own, kept above its parent.
+  bool dialog;
   FontSpec font;
 };
 
 // The nearest available font for `definition`.
 QFont MakeFont(const FontSpec& definition);
 
-class TForm : public QWidget {
+class Application;
+
+class Window : public QWidget {
  public:
-  TForm(const FormSpec& definition, QWidget* parent);
+  // A window of `application` laid out by `definition`. A dialog needs the
+  // window it belongs to as `parent` (std::invalid_argument otherwise); any
+  // other window takes none (std::invalid_argument otherwise): the
+  // application owns it.
+  Window(const WindowSpec& definition, Application& application, QWidget* parent = nullptr);
+
+  Application& App() const { return application_; }
 
   // The area that holds the controls; "window" as a parent means this.
   QWidget* ClientArea() const { return client_; }
@@ -55,12 +67,18 @@ class TForm : public QWidget {
   int ModalResult() const { return modal_result_; }
   void SetModalResult(int result) { modal_result_ = result; }
 
+  // Whether closing this window (outside a modal show) ends the program
+  // rather than hiding the window: set for the main window.
+  bool ClosingEndsProgram() const { return closing_ends_program_; }
+  void SetClosingEndsProgram(bool ends) { closing_ends_program_ = ends; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
-  friend class TApplication;
+  friend class Application;
+  Application& application_;
   // Moves the window so that its frame's outer corner is on the laid-out
   // position once the frame is known; checks every 20 ms, `attempts_left`
   // more times.
@@ -71,6 +89,7 @@ class TForm : public QWidget {
   QList<QPointer<QWidget>> tab_order_;
   QEventLoop* modal_loop_ = nullptr;
   int modal_result_ = 0;
+  bool closing_ends_program_ = false;
 };
 
 }  // namespace quellar::ui
