@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "about_window.h"
+#include "isolated_input.h"
+#include "quellar/errors.h"
 #include "quellar/wing_cg.h"
 #include "toolkit/application.h"
 #include "wing_diagram.h"
@@ -190,7 +192,16 @@ void MainWindow::OnCalculate(QObject*) {
   const QByteArray root = root_chord_box_->text().toUtf8();
   const QByteArray tip = tip_chord_box_->text().toUtf8();
   const QByteArray sweep = sweep_box_->text().toUtf8();
-  const CgOutputs cg = ComputeWingCG(View(root), View(tip), View(sweep));
+  const CgOutputs cg = [&] {
+    try {
+      return ComputeWingCG(View(root), View(tip), View(sweep));
+    } catch (const EConvertError& error) {
+      // The message quotes the text as typed: isolated, a direction mark
+      // in it cannot turn the rest of the error box around.
+      throw EConvertError(
+          IsolateQuotedInput(error.Message(), {View(root), View(tip), View(sweep)}));
+    }
+  }();
   normal_cg_box_->setText(QString::fromStdString(cg.normal_text));
   forward_cg_box_->setText(QString::fromStdString(cg.forward_text));
 }

@@ -30,7 +30,8 @@ class MainWindow : public ui::Window {
   // Calculate: moves the focus to the first empty input box, if any, and
   // stops; otherwise computes from the three texts as they stand and writes
   // the normal CG, then the forward CG, into their boxes. An error leaves
-  // every box as it was and goes on to the application's guard.
+  // every box as it was and goes on to the application's guard; where its
+  // message quotes an input, that text is isolated (IsolateQuotedInput).
   void OnCalculate(QObject* sender);
   // Clear: empties the five boxes and moves the focus to the root-chord box.
   void OnClear(QObject* sender);

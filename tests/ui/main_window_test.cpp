@@ -2,11 +2,15 @@
 // the error box.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 
 #include "quellar/errors.h"
 #include "quellar/number_format.h"
@@ -24,6 +28,36 @@ using quellar::test::FillBoxes;
 using quellar::test::Find;
 using quellar::test::FocusName;
 using quellar::test::Main;
+
+namespace {
+
+// 'text' with the text between FSI and PDI, as the error box quotes an input.
+QString Isolated(const QString& text) {
+  return QStringLiteral("'") + QChar(0x2068) + text + QChar(0x2069) + QStringLiteral("'");
+}
+
+// Whether the words after the quoted input are laid out left to right, in
+// reading order, as a left-to-right paragraph in the application's font.
+bool WordsKeepTheirOrder(const QString& message) {
+  const qsizetype tail = message.lastIndexOf(QLatin1Char('\'')) + 1;
+  QTextLayout layout(message, QApplication::font());
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  qreal previous = line.cursorToX(int(tail));
+  for (qsizetype i = tail + 1; i < message.size(); ++i) {
+    if (message[i - 1] != QLatin1Char(' ')) continue;
+    const qreal x = line.cursorToX(int(i));
+    if (x <= previous) return false;
+    previous = x;
+  }
+  return true;
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -112,12 +146,17 @@ class MainWindowTest : public QObject {
     QTest::newRow("valid") << QStringList{"300", "200", "500"}
                            << QStringList{"296.666666666667", "267"} << "BitBtn1"
                            << "";
+    // The quoted input is isolated (FSI ... PDI); the message is otherwise
+    // the calculation's own.
     QTest::newRow("a blank is not empty") << QStringList{"300", " ", "500"} << kept << "BitBtn1"
-                                          << "' ' is not a valid integer value.";
+                                          << Isolated(" ") + " is not a valid integer value.";
     QTest::newRow("root not a number") << QStringList{"abc", "200", "500"} << kept << "BitBtn1"
-                                       << "'abc' is not a valid integer value.";
+                                       << Isolated("abc") + " is not a valid integer value.";
     QTest::newRow("markup stays text") << QStringList{"<b>1</b>", "2", "3"} << kept << "BitBtn1"
-                                       << "'<b>1</b>' is not a valid integer value.";
+                                       << Isolated("<b>1</b>") + " is not a valid integer value.";
+    QTest::newRow("right-to-left override")
+        << QStringList{"300", QString::fromUtf8("300\u202E"), "500"} << kept << "BitBtn1"
+        << Isolated(QString::fromUtf8("300\u202E")) + " is not a valid integer value.";
     QTest::newRow("zero over zero") << QStringList{"0", "0", "1"} << kept << "BitBtn1"
                                     << "Invalid floating point operation.";
     QTest::newRow("division by zero") << QStringList{"100", "-100", "1"} << kept << "BitBtn1"
@@ -133,6 +172,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(box.has_value(), !error.isEmpty());
     if (box) {
       QCOMPARE(box->text, error);
+      QVERIFY2(WordsKeepTheirOrder(box->text), qPrintable(box->text));
       QCOMPARE(box->caption, App().Title());
       QCOMPARE(box->icon, QMessageBox::Critical);
       QCOMPARE(box->buttons, QStringList{"OK"});
@@ -185,16 +225,33 @@ class MainWindowTest : public QObject {
     QCOMPARE(BoxTexts(), (QStringList{"1", "22", "333", "4", "5"}));
   }
 
-  void silentErrorShowsNothing() {
-    bool after = false;
+  // Any error first closes an open pop-up (a menu would otherwise keep the
+  // mouse); the silent kind then shows nothing, every other kind its box.
+  // Either way the boxes and the focus stay as they were.
+  void errorClosesPopupAndOnlySilentKindShowsNothing_data() {
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("EAbort") << true;
+    QTest::newRow("EConvertError") << false;
+  }
+  void errorClosesPopupAndOnlySilentKindShowsNothing() {
+    QFETCH(bool, silent);
+    FillBoxes({"1", "2", "3", "4", "5"});
+    Find("Edit3")->setFocus();
+    QMenu* drop_down = Find<QAction>("Sair1")->menu();
+    drop_down->popup(Main()->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(QApplication::activePopupWidget() == drop_down);
     const auto box = AnswerErrorBox([&] {
       App().Guard([&] {
-        throw quellar::ui::EAbort();
-        after = true;
+        if (silent) throw quellar::ui::EAbort();
+        throw quellar::EConvertError("Stop");
       });
     });
-    QVERIFY(!box);
-    QVERIFY(!after);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QVERIFY(!drop_down->isVisible());
+    QCOMPARE(box.has_value(), !silent);
+    QVERIFY(BecomesActive(Main()));
+    QCOMPARE(FocusName(), QStringLiteral("Edit3"));
+    QCOMPARE(BoxTexts(), (QStringList{"1", "2", "3", "4", "5"}));
   }
 
   // An error before the event loop: the "Application Error" box and exit
@@ -338,6 +395,77 @@ class MainWindowTest : public QObject {
     QCOMPARE(drop_down->actions(), QList<QAction*>{Find<QAction>("Sair2")});
     QCOMPARE(Find<QAction>("Sair2")->text(), QStringLiteral("&Sair"));
     QCOMPARE(Find<QAction>("Sair2")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+  }
+
+  // A single-line box never takes a line break: what arrives with line
+  // breaks keeps the text before the first, however it arrives.
+  void lineBreaksNeverEnterABox_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");  // -1: the whole text selected
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursor_after");
+    QTest::newRow("spreadsheet cell") << "paste"
+                                      << "" << 0 << "300\n"
+                                      << "300" << 3;
+    QTest::newRow("CRLF") << "paste"
+                          << "" << 0 << "300\r\n"
+                          << "300" << 3;
+    QTest::newRow("into the middle") << "paste"
+                                     << "ab" << 1 << "1\n2"
+                                     << "a1b" << 2;
+    QTest::newRow("over a selection") << "paste"
+                                      << "999" << -1 << "12\n34\n"
+                                      << "12" << 2;
+    QTest::newRow("break first") << "paste"
+                                 << "77" << 2 << "\n5"
+                                 << "77" << 2;
+    QTest::newRow("paragraph separator") << "paste"
+                                         << "" << 0 << QString::fromUtf8("4\u20295") << "4" << 1;
+    QTest::newRow("blank before the break stays") << "paste"
+                                                  << "" << 0 << " 3\n"
+                                                  << " 3" << 2;
+    QTest::newRow("dropped") << "drop"
+                             << "ab" << 2 << "5\n6"
+                             << "ab5" << 3;
+    QTest::newRow("set by the program") << "set"
+                                        << "ab" << 0 << "7\n8"
+                                        << "7" << 1;
+  }
+  void lineBreaksNeverEnterABox() {
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, arriving);
+    QFETCH(QString, after);
+    QFETCH(int, cursor_after);
+    auto* box = Find<QLineEdit>("Edit1");
+    box->setFocus();
+    box->setText(before);
+    if (cursor < 0) {
+      box->selectAll();
+    } else {
+      box->setCursorPosition(cursor);
+    }
+    if (how == "paste") {
+      QGuiApplication::clipboard()->setText(arriving);
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "drop") {
+      QMimeData data;
+      data.setText(arriving);
+      const QPointF end(box->width() - 4, box->height() / 2.0);
+      QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(box, &enter);
+      QDragMoveEvent move(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(box, &move);
+      QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(box, &drop);
+    } else {
+      box->setText(arriving);
+    }
+    QCOMPARE(box->text(), after);
+    QCOMPARE(box->cursorPosition(), cursor_after);
   }
 
   // A locale change that Qt announces sets the separator for later results;

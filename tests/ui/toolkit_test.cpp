@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <new>
+#include <stdexcept>
+
+#include "quellar/errors.h"
 
 #include "toolkit/picture_box.h"
 #include "toolkit/startup.h"
@@ -76,6 +80,65 @@ class ToolkitTest : public QObject {
     QCOMPARE(QString::fromStdString(
                  quellar::ui::StartupFailureText("EOutOfMemory", "quellar", message.toStdString())),
              text);
+  }
+
+  // Every kind of error names itself in the start-up failure text: our own
+  // kinds by their class, an exhausted heap as EOutOfMemory, any other
+  // standard or unknown error as Exception.
+  void startupFailureNamesTheKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    const QString head = QStringLiteral("in module quellar at 00000000.\n");
+    QTest::newRow("our own kind") << 0 << "Exception EZeroDivide " + head + "Broken window.\n";
+    QTest::newRow("std::bad_alloc") << 1 << "Exception EOutOfMemory " + head + "Out of memory.\n";
+    QTest::newRow("std::runtime_error") << 2 << "Exception Exception " + head + "disk gone.\n";
+    QTest::newRow("std::out_of_range") << 3 << "Exception Exception " + head + "index 7.\n";
+    QTest::newRow("not a std::exception")
+        << 4 << "Exception Exception " + head + "Unknown error.\n";
+  }
+  void startupFailureNamesTheKind() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    const std::exception_ptr errors[] = {
+        std::make_exception_ptr(quellar::EZeroDivide("Broken window")),
+        std::make_exception_ptr(std::bad_alloc()),
+        std::make_exception_ptr(std::runtime_error("disk gone")),
+        std::make_exception_ptr(std::out_of_range("index 7")),
+        std::make_exception_ptr(42),
+    };
+    const quellar::ui::ErrorDescription what = quellar::ui::DescribeError(errors[kind]);
+    QCOMPARE(
+        QString::fromStdString(quellar::ui::StartupFailureText(what.kind, "quellar", what.message)),
+        text);
+  }
+
+  // A source that fails during a paint is asked once; its error goes to the
+  // sink, not through the paint, and the control stays empty.
+  void pictureSourceThatThrowsDuringAPaint() {
+    static int calls = 0;
+    QStringList errors;
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    window.resize(100, 100);
+    auto* image = new quellar::ui::PictureBox(&window, [&errors](std::exception_ptr error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        errors << QString::fromUtf8(e.what());
+      }
+    });
+    image->setGeometry(10, 10, 50, 50);
+    image->SetPictureSource([]() -> const QImage& {
+      ++calls;
+      throw quellar::EConvertError("no picture");
+    });
+    const QImage first = window.grab().toImage();
+    const QImage second = window.grab().toImage();
+    QCOMPARE(calls, 1);
+    QCOMPARE(errors, QStringList{"no picture"});
+    QCOMPARE(first, second);
+    QCOMPARE(first.pixelColor(30, 30), QColor(Qt::white));
   }
 
   // The picture is asked for once, drawn unscaled from the top-left corner

@@ -7,10 +7,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "quellar/errors.h"
 #include "ui_fixture.h"
 
 using quellar::test::About;
 using quellar::test::ActivateMain;
+using quellar::test::AnswerErrorBox;
 using quellar::test::App;
 using quellar::test::Main;
 
@@ -43,6 +45,7 @@ class TableWindow : public quellar::ui::Window {
   quellar::ui::EditBox* box = nullptr;
   quellar::ui::MenuBar* bar = nullptr;
   quellar::ui::MenuItem* item = nullptr;
+  quellar::ui::PictureBox* picture = nullptr;
 };
 using Row = Control<TableWindow>;
 
@@ -153,6 +156,31 @@ class WindowsTest : public QObject {
       caught = QString::fromUtf8(error.what());
     }
     QCOMPARE(caught, message);
+  }
+
+  // A picture that fails to come during a paint is shown as an error box
+  // once the paint is over, captioned with the title like every other.
+  void pictureSourceErrorReachesTheErrorBox() {
+    static int calls = 0;
+    static const Row kRows[] = {
+        {.name = "Image1", .slot = &TableWindow::picture, .place = {0, 0, 50, 50}},
+    };
+    TableWindow window(App(), kRows);
+    window.picture->SetPictureSource([]() -> const QImage& {
+      ++calls;
+      throw quellar::EConvertError("no picture");
+    });
+    const auto box = AnswerErrorBox([&] {
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QVERIFY(QTest::qWaitFor([] { return calls > 0; }));
+      // The box comes on the loop's next turn after the paint.
+      QTest::qWait(20);
+    });
+    QCOMPARE(calls, 1);
+    QVERIFY(box);
+    QCOMPARE(box->text, QStringLiteral("no picture."));
+    QCOMPARE(box->caption, App().Title());
   }
 
   // The same rows in a consistent order build: the parent and the buddy are

@@ -2,9 +2,14 @@
 
 #include <QFocusEvent>
 
+#include "toolkit/first_line_validator.h"
+
 namespace quellar::ui {
 
-EditBox::EditBox(QWidget* parent) : QLineEdit(parent) { setFocusPolicy(Qt::StrongFocus); }
+EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setValidator(new FirstLineValidator(this));
+}
 
 void EditBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
