@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
@@ -77,6 +78,51 @@ class AboutWindowTest : public QObject {
     const QPoint moved(500, 210);
     WithAboutOpen([&] { About()->move(moved); });
     WithAboutOpen([&] { QCOMPARE(About()->pos(), moved); });
+  }
+
+  // The "Sobre" entry of the menu bar shows no highlight while the window
+  // it opened is up, whether chosen by key or by mouse.
+  void menuEntryIsNotHighlightedWhileOpen_data() {
+    QTest::addColumn<bool>("by_mouse");
+    QTest::newRow("Alt+S") << false;
+    QTest::newRow("click") << true;
+  }
+  void menuEntryIsNotHighlightedWhileOpen() {
+    QFETCH(bool, by_mouse);
+    auto* bar = Find<QMenuBar>("MainMenu1");
+    QAction* about = Find<QAction>("Sobre1");
+    QVERIFY(BecomesActive(Main()));
+    bool ran = false;
+    QAction* active = about;
+    // Checks once the window is up, whenever the way of opening it lets the
+    // event loop run.
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      if (ran || !About()->isVisible()) return;
+      ran = true;
+      [&] {
+        QVERIFY(BecomesActive(About()));
+        QCoreApplication::processEvents();
+        active = bar->activeAction();
+      }();
+      About()->close();
+    });
+    watcher.start();
+    if (by_mouse) {
+      const QPoint centre = bar->actionGeometry(about).center();
+      QTest::mouseMove(bar, centre);
+      QTest::mouseClick(bar, Qt::LeftButton, {}, centre);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return ran && !About()->isVisible(); }));
+    QCOMPARE(active, nullptr);
+    // Afterwards the bar is back at rest: passing over "Menu" opens nothing.
+    QVERIFY(BecomesActive(Main()));
+    QTest::mouseMove(bar, bar->actionGeometry(Find<QAction>("Sair1")).center());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QTest::mouseMove(bar, QPoint(bar->width() - 2, bar->height() / 2));
   }
 
   void menuIsBlockedWhileOpen() {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -182,10 +184,29 @@ void Application::RestoreActive(const ActiveState& state) {
   }
 }
 
+namespace {
+
+// A command on a menu bar that opens a modal window stays highlighted while
+// the window is up: the bar clears it only once the command returns. Sends
+// the bar the leave it would get if the pointer moved away, which clears the
+// highlight of a command (an entry without a drop-down) at once.
+void ClearMenuBarHighlight(QWidget* window) {
+  if (window == nullptr) return;
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+    const QAction* active = bar->activeAction();
+    if (active == nullptr || active->menu() != nullptr) continue;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+  }
+}
+
+}  // namespace
+
 int Application::ModalShow(Window& window) {
   const ActiveState before = RememberActive();
   int result = kModalCancel;
   if (!terminated_) {
+    ClearMenuBarHighlight(before.window);
     QEventLoop loop;
     window.SetModalResult(kModalNone);
     window.modal_loop_ = &loop;
