@@ -33,7 +33,7 @@ test_cache=$(md5sum build/CMakeCache.txt)
 # it), on the offscreen platform.
 QT_QPA_PLATFORM=offscreen ./scripts/run >"$work/run.log" 2>&1 &
 run_pid=$!
-program=$work/quellar/build-release/bin/quellar
+program=$(realpath -m "$work/quellar/build-release/bin/quellar")
 until [ "$(readlink "/proc/$run_pid/exe" 2>/dev/null)" = "$program" ]; do
   kill -0 "$run_pid" 2>/dev/null || { cat "$work/run.log"; fail "./scripts/run ended first"; }
   sleep 0.5
