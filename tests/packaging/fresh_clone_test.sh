@@ -46,7 +46,7 @@ run_pid=""
 echo "ok: ./scripts/run built and started $program"
 [ "$(md5sum build/CMakeCache.txt)" = "$test_cache" ] ||
   fail "./scripts/run reconfigured build, the build directory of ./scripts/test"
-[ ! -e build/bin ] || fail "./scripts/run built in build, the build directory of ./scripts/test"
+[ ! -e build/.ninja_log ] || fail "./scripts/run built in build, the build directory of ./scripts/test"
 
 # The README's installation without a package, into a scratch prefix.
 install_dir=$(grep -o 'cmake --install [^ `]*' "$readme" | head -n 1 | cut -d' ' -f3)
