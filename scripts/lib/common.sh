@@ -72,8 +72,10 @@ clang_runtime_package() {
 
 # ensure_clang: installs clang if it is missing, then its runtime package.
 ensure_clang() {
+  local runtime
   ensure_packages clang
-  ensure_packages "$(clang_runtime_package)"
+  runtime=$(clang_runtime_package) || { echo "clang does not tell its version" >&2; return 1; }
+  ensure_packages "$runtime"
 }
 
 build_jobs() { nproc 2>/dev/null || echo 2; }
