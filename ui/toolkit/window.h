@@ -45,6 +45,8 @@ QFont MakeFont(const FontSpec& definition);
 class Application;
 
 class Window : public QWidget {
+  Q_OBJECT
+
  public:
   // A window of `application` laid out by `definition`. A dialog needs the
   // window it belongs to as `parent` (std::invalid_argument otherwise); any
