@@ -4,16 +4,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "quellar/errors.h"
 #include "quellar/number_format.h"
+#include "toolkit/panel.h"
 #include "toolkit/shell_errors.h"
 #include "toolkit/startup.h"
 #include "ui_fixture.h"
@@ -379,6 +383,49 @@ class MainWindowTest : public QObject {
         }
       }
     }
+  }
+
+  // Every text fits its box in the fonts the program resolved (which face
+  // stood in for "Arial" depends on the fonts installed): a label's up to
+  // the next control on its row or its parent's bevel, a panel's caption
+  // and a button's icon and caption inside their bevels. Both windows.
+  void everyTextFitsItsBox() {
+    QStringList cut;
+    const auto report = [&](const QWidget* widget, const QString& text, int width, int room) {
+      if (width <= room) return;
+      cut << QStringLiteral("%1 \"%2\" in %3: %4 px for %5 px")
+                 .arg(widget->objectName(), text, QFontInfo(widget->font()).family())
+                 .arg(width)
+                 .arg(room);
+    };
+    for (const QLabel* label : Main()->findChildren<QLabel*>()) {
+      const QWidget* parent = label->parentWidget();
+      const QRect box = label->geometry();
+      int right = parent->width() - 1;  // the parent panel's bevel
+      for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect other = sibling->geometry();
+        if (sibling == label || other.x() < box.x()) continue;
+        if (other.bottom() < box.top() || other.top() > box.bottom()) continue;
+        right = std::min(right, other.x());
+      }
+      report(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
+             right - box.x());
+    }
+    for (const quellar::ui::Panel* panel : Main()->findChildren<quellar::ui::Panel*>()) {
+      const QString caption = panel->Caption();
+      if (caption.isEmpty()) continue;
+      report(panel, caption, panel->fontMetrics().horizontalAdvance(caption), panel->width() - 2);
+      report(panel, caption + QStringLiteral(" (height)"), panel->fontMetrics().height(),
+             panel->height() - 2);
+    }
+    for (const QPushButton* button : Main()->findChildren<QPushButton*>()) {
+      const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      report(
+          button, button->text(),
+          button->iconSize().width() + 4 + button->fontMetrics().horizontalAdvance(button->text()),
+          button->width() - 2 * margin);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
   }
 
   void menu() {

@@ -9,6 +9,7 @@
 #include "quellar/errors.h"
 
 #include "toolkit/picture_box.h"
+#include "toolkit/screen_fit.h"
 #include "toolkit/startup.h"
 #include "toolkit/stock_glyphs.h"
 #include "toolkit/title_rule.h"
@@ -139,6 +140,41 @@ class ToolkitTest : public QObject {
     QCOMPARE(errors, QStringList{"no picture"});
     QCOMPARE(first, second);
     QCOMPARE(first.pixelColor(30, 30), QColor(Qt::white));
+  }
+
+  // A frame keeps its designed corner while it fits the available area and
+  // otherwise moves just enough, each axis on its own; one larger than the
+  // area shows its top-left corner.
+  void fitFrame_data() {
+    QTest::addColumn<QPoint>("designed");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("corner");
+    const QSize main(631, 493);
+    QTest::newRow("fits") << QPoint(206, 117) << main << QRect(0, 0, 1280, 1024)
+                          << QPoint(206, 117);
+    QTest::newRow("fits exactly") << QPoint(206, 117) << main << QRect(0, 0, 837, 610)
+                                  << QPoint(206, 117);
+    QTest::newRow("too narrow") << QPoint(206, 117) << main << QRect(0, 0, 800, 1024)
+                                << QPoint(169, 117);
+    QTest::newRow("too low") << QPoint(206, 117) << main << QRect(0, 0, 1024, 600)
+                             << QPoint(206, 107);
+    QTest::newRow("both") << QPoint(206, 117) << main << QRect(0, 0, 800, 600) << QPoint(169, 107);
+    QTest::newRow("panel on top, dock on the left")
+        << QPoint(206, 117) << main << QRect(48, 32, 752, 568) << QPoint(169, 107);
+    QTest::newRow("designed above the area")
+        << QPoint(206, 10) << main << QRect(0, 32, 1280, 992) << QPoint(206, 32);
+    QTest::newRow("larger than the area")
+        << QPoint(206, 117) << main << QRect(0, 24, 600, 400) << QPoint(0, 24);
+    QTest::newRow("second screen")
+        << QPoint(1486, 117) << main << QRect(1280, 0, 800, 600) << QPoint(1449, 107);
+  }
+  void fitFrame() {
+    QFETCH(QPoint, designed);
+    QFETCH(QSize, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, corner);
+    QCOMPARE(quellar::ui::FitFrame(designed, frame, available), corner);
   }
 
   // The picture is asked for once, drawn unscaled from the top-left corner

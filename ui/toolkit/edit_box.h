@@ -11,6 +11,8 @@
 namespace quellar::ui {
 
 class EditBox : public QLineEdit {
+  Q_OBJECT
+
  public:
   explicit EditBox(QWidget* parent);
 

@@ -9,6 +9,8 @@
 namespace quellar::ui {
 
 class FirstLineValidator : public QValidator {
+  Q_OBJECT
+
  public:
   explicit FirstLineValidator(QObject* parent) : QValidator(parent) {}
 

@@ -10,6 +10,8 @@
 namespace quellar::ui {
 
 class IconButton : public QPushButton {
+  Q_OBJECT
+
  public:
   explicit IconButton(QWidget* parent);
   void SetGlyph(Glyph glyph);

@@ -8,6 +8,8 @@
 namespace quellar::ui {
 
 class Label : public QLabel {
+  Q_OBJECT
+
  public:
   explicit Label(QWidget* parent);
   // Sets the text and resizes the label to it, keeping its top-left corner.

@@ -9,11 +9,15 @@
 namespace quellar::ui {
 
 class MenuBar : public QMenuBar {
+  Q_OBJECT
+
  public:
   explicit MenuBar(QWidget* parent) : QMenuBar(parent) {}
 };
 
 class MenuItem : public QAction {
+  Q_OBJECT
+
  public:
   explicit MenuItem(QObject* parent) : QAction(parent) {}
 };

@@ -8,6 +8,8 @@
 namespace quellar::ui {
 
 class Panel : public QWidget {
+  Q_OBJECT
+
  public:
   explicit Panel(QWidget* parent);
 

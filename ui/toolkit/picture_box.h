@@ -12,6 +12,8 @@
 namespace quellar::ui {
 
 class PictureBox : public QWidget {
+  Q_OBJECT
+
  public:
   // Returns the picture; called at most once per PictureBox, and the
   // reference must stay valid as long as the PictureBox.

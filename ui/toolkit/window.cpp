@@ -2,13 +2,16 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <stdexcept>
 
 #include "toolkit/application.h"
+#include "toolkit/screen_fit.h"
 
 namespace quellar::ui {
 
@@ -79,6 +82,13 @@ void Window::SetTabOrder(const QList<QWidget*>& order) {
   for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+QPoint Window::FittedCorner(const QMargins& frame) const {
+  QScreen* screen = QGuiApplication::screenAt(position_);
+  if (screen == nullptr) screen = this->screen();
+  if (screen == nullptr) return position_;
+  return FitFrame(position_, size().grownBy(frame), screen->availableGeometry());
+}
+
 void Window::PlaceFrame(int attempts_left) {
   // The frame's size is known once the window manager has framed the
   // window; until then Qt puts the client area on the position. A window
@@ -88,7 +98,7 @@ void Window::PlaceFrame(int attempts_left) {
   if (window == nullptr || !isVisible()) return;
   const QMargins frame = window->frameMargins();
   if (!frame.isNull()) {
-    const QPoint client = position_ + QPoint(frame.left(), frame.top());
+    const QPoint client = FittedCorner(frame) + QPoint(frame.left(), frame.top());
     if (window->position() != client) window->setPosition(client);
   }
   if (attempts_left > 0) {
@@ -100,6 +110,9 @@ void Window::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!placed_) {
     placed_ = true;
+    // Before the window is mapped, with the frame it may already have.
+    const QWindow* window = windowHandle();
+    move(FittedCorner(window != nullptr ? window->frameMargins() : QMargins()));
     PlaceFrame(50);
   }
   if (focusWidget() != nullptr) return;

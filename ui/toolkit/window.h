@@ -31,7 +31,7 @@ struct WindowSpec {
   const char* name;     // object name, e.g. "Form1" (kept for tests and accessibility)
   const char* caption;  // window title
   QSize client;         // client area below the menu bar
-  QPoint position;      // outer top-left corner on the screen
+  QPoint position;      // outer top-left corner on the screen, kept while the frame fits
   bool minimize_button;
   // A dialog of its parent window: close button only, no taskbar entry of
   // its own, kept above its parent.
@@ -45,6 +45,8 @@ QFont MakeFont(const FontSpec& definition);
 class Application;
 
 class Window : public QWidget {
+  Q_OBJECT
+
  public:
   // A window of `application` laid out by `definition`. A dialog needs the
   // window it belongs to as `parent` (std::invalid_argument otherwise); any
@@ -79,9 +81,13 @@ class Window : public QWidget {
  private:
   friend class Application;
   Application& application_;
-  // Moves the window so that its frame's outer corner is on the laid-out
-  // position once the frame is known; checks every 20 ms, `attempts_left`
-  // more times.
+  // The frame's outer corner for frame margins `frame`: the laid-out
+  // position, moved just enough to bring the whole frame into the
+  // available area of the screen at that position (FitFrame).
+  QPoint FittedCorner(const QMargins& frame) const;
+  // Moves the window so that its frame's outer corner is on FittedCorner
+  // once the frame is known; checks every 20 ms, `attempts_left` more
+  // times.
   void PlaceFrame(int attempts_left);
   QWidget* client_;
   QPoint position_;
