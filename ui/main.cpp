@@ -5,9 +5,8 @@
 #include <QGuiApplication>
 
 #include "app_icon.h"
-#include "princ.h"
+#include "main_window.h"
 #include "quellar/number_format.h"
-#include "sobre.h"
 #include "toolkit/application.h"
 #include "toolkit/startup.h"
 #include "toolkit/title_rule.h"
@@ -17,13 +16,14 @@ int main(int argc, char** argv) {
   quellar::RefreshNumberFormat();
 
   // Exits with code 1 and one line on standard error without a display.
-  quellar::ui::TApplication application(argc, argv);
+  quellar::ui::Application application(argc, argv);
   try {
     // Window and taskbar icon; the desktop entry that matches this program.
     QGuiApplication::setWindowIcon(quellar::ui::AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quellar.quellar"));
-    application.CreateForm(quellar::Form1);
-    application.CreateForm(quellar::Form2);
+    // The calculator, with its about window; other windows are added to the
+    // application when they are first opened.
+    application.CreateMainWindow<quellar::MainWindow>();
   } catch (...) {
     std::string module = quellar::ui::RunningExecutablePath(argv[0]);
     module = module.substr(module.rfind('/') + 1);

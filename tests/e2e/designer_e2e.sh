@@ -5,8 +5,8 @@
 # with Ctrl+O; "Copiar resultados" (Ctrl+Shift+C) gives exactly what
 # `quellar-cg --design FILE` prints; closing both windows ends the program
 # with exit code 0.
-# Usage: designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG. Exit 77
-# (skipped) only when Xvfb cannot start.
+# Usage: scripts/lib/with-x designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG
+# (its X session: Xvfb with openbox).
 set -euo pipefail
 
 app=$(realpath "${1:?usage: designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG}")
@@ -37,37 +37,12 @@ wait_until() {
   done
 }
 
-for tool in Xvfb openbox xdotool xclip xprop; do
+for tool in xdotool xclip xprop; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (./scripts/test installs it)"
 done
-
-# A display of our own: a random free number, checked to answer.
-display=""
-for _ in 1 2 3 4 5; do
-  n=$((200 + RANDOM % 700))
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.err" &
-  xvfb_pid=$!
-  if wait_until 10 xprop -display ":$n" -root _NET_SUPPORTED; then
-    display=":$n"
-    pids+=("$xvfb_pid")
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-done
-if [ -z "$display" ]; then
-  echo "SKIP: Xvfb did not start: $(tail -n 3 "$work/xvfb.err")"
-  exit 77
-fi
-export DISPLAY=$display
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run this under scripts/lib/with-x"
 # The designer's settings (window size, recent files) stay in the scratch folder.
 export XDG_CONFIG_HOME=$work/config
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wait_until 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-  fail "openbox did not start"
 
 key() { xdotool key --delay 30 "$@"; sleep 0.05; }
 type_text() { xdotool type --delay 30 "$1"; }
