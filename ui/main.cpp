@@ -2,7 +2,10 @@
 #include <exception>
 #include <string>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStringList>
+#include <QTimer>
 
 #include "app_icon.h"
 #include "main_window.h"
@@ -10,6 +13,7 @@
 #include "toolkit/application.h"
 #include "toolkit/startup.h"
 #include "toolkit/title_rule.h"
+#include "wing_designer.h"
 
 int main(int argc, char** argv) {
   // The decimal separator is read before any window exists.
@@ -24,6 +28,14 @@ int main(int argc, char** argv) {
     // The calculator, with its about window; other windows are added to the
     // application when they are first opened.
     application.CreateMainWindow<quellar::MainWindow>();
+    // `quellar FILE`: the design opens in the designer, in front of the
+    // calculator, once the loop runs and the calculator is shown.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+      QTimer::singleShot(0, &application.Qt(), [&application, path = arguments[1]] {
+        quellar::OpenInWingDesigner(application, path);
+      });
+    }
   } catch (...) {
     std::string module = quellar::ui::RunningExecutablePath(argv[0]);
     module = module.substr(module.rfind('/') + 1);

@@ -8,6 +8,7 @@
 #include "quellar/errors.h"
 #include "quellar/wing_cg.h"
 #include "toolkit/application.h"
+#include "wing_designer.h"
 #include "wing_diagram.h"
 
 namespace quellar {
@@ -45,6 +46,12 @@ std::span<const Row> MainWindow::Controls() {
        .slot = &MainWindow::program_menu_,
        .parent = &MainWindow::menu_bar_,
        .text = "&Menu"},
+      {.name = "ProjetoDaAsa1",
+       .slot = &MainWindow::designer_item_,
+       .parent = &MainWindow::program_menu_,
+       .text = "&Projeto da asa…",
+       .shortcut = "Ctrl+Shift+D",
+       .on_click = &MainWindow::OnWingDesigner},
       {.name = "Sair2",
        .slot = &MainWindow::exit_item_,
        .parent = &MainWindow::program_menu_,
@@ -178,7 +185,12 @@ MainWindow::MainWindow(ui::Application& application) : Window(kWindow, applicati
   about_window_ = new AboutWindow(application, *this);
 }
 
-void MainWindow::OnExit(QObject*) { App().Terminate(); }
+void MainWindow::OnExit(QObject*) { App().RequestEnd(); }
+
+void MainWindow::OnWingDesigner(QObject*) {
+  ShowWingDesigner(App(), DesignFromCalculatorTexts(root_chord_box_->text(), tip_chord_box_->text(),
+                                                    sweep_box_->text()));
+}
 
 void MainWindow::OnAbout(QObject*) { App().ModalShow(*about_window_); }
 

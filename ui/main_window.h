@@ -23,8 +23,12 @@ class MainWindow : public ui::Window {
   // The about window: created hidden with this window, shown by OnAbout.
   AboutWindow& About() const { return *about_window_; }
 
-  // Exit: asks the application to end; no question is asked.
+  // Exit: asks the application to end; only the other windows may ask about
+  // unsaved work (Application::RequestEnd).
   void OnExit(QObject* sender);
+  // "Projeto da asa…": shows the program's wing designer, made on first use
+  // from the three input boxes when they hold a valid wing.
+  void OnWingDesigner(QObject* sender);
   // About: shows the about window modally and returns once it is closed.
   void OnAbout(QObject* sender);
   // Calculate: moves the focus to the first empty input box, if any, and
@@ -45,6 +49,7 @@ class MainWindow : public ui::Window {
   ui::Panel* title_band_ = nullptr;             // Panel2: "VU Vav Quellar"
   ui::MenuBar* menu_bar_ = nullptr;             // MainMenu1
   ui::MenuItem* program_menu_ = nullptr;        // Sair1: "&Menu"
+  ui::MenuItem* designer_item_ = nullptr;       // ProjetoDaAsa1: "&Projeto da asa…"
   ui::MenuItem* exit_item_ = nullptr;           // Sair2: "&Sair"
   ui::MenuItem* about_item_ = nullptr;          // Sobre1: "&Sobre"
   ui::EditBox* root_chord_box_ = nullptr;       // Edit1

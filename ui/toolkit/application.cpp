@@ -157,6 +157,19 @@ int Application::Run() {
   return code;
 }
 
+bool Application::RequestEnd() {
+  // Closing may destroy a window (DestroyWindowLater): go by guarded pointers.
+  std::vector<QPointer<QWidget>> open;
+  for (const auto& window : windows_) {
+    if (window->isVisible()) open.emplace_back(window.get());
+  }
+  for (const QPointer<QWidget>& window : open) {
+    if (window != nullptr && window->isVisible() && !window->close()) return false;
+  }
+  Terminate();
+  return true;
+}
+
 void Application::Terminate() {
   QMetaObject::invokeMethod(
       qt_.get(),

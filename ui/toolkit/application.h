@@ -90,6 +90,10 @@ class Application {
   // Afterwards every top-level window the application owns is hidden.
   // Returns the exit code, 0.
   int Run();
+  // Closes every other window the application owns (each may ask about
+  // unsaved work and refuse), then Terminate(); false, and nothing ends, when
+  // one refused.
+  bool RequestEnd();
   // Queues the quit request and returns at once. When the loop takes it,
   // every modal show and error box in progress ends and then the loop.
   void Terminate();

@@ -68,8 +68,9 @@ void Window::closeEvent(QCloseEvent* event) {
     modal_loop_->exit(0);
     event->accept();
   } else if (closing_ends_program_) {
-    // The window stays on the screen until the program ends.
-    application_.Terminate();
+    // The window stays on the screen until the program ends (unless another
+    // window keeps it running to save its work).
+    application_.RequestEnd();
     event->ignore();
   } else {
     event->accept();
