@@ -439,7 +439,11 @@ class MainWindowTest : public QObject {
     QVERIFY(top[1]->menu() == nullptr);
     QMenu* drop_down = top[0]->menu();
     QVERIFY(drop_down != nullptr);
-    QCOMPARE(drop_down->actions(), QList<QAction*>{Find<QAction>("Sair2")});
+    QCOMPARE(drop_down->actions(),
+             (QList<QAction*>{Find<QAction>("ProjetoDaAsa1"), Find<QAction>("Sair2")}));
+    QCOMPARE(Find<QAction>("ProjetoDaAsa1")->text(), QStringLiteral("&Projeto da asa…"));
+    QCOMPARE(Find<QAction>("ProjetoDaAsa1")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     QCOMPARE(Find<QAction>("Sair2")->text(), QStringLiteral("&Sair"));
     QCOMPARE(Find<QAction>("Sair2")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
   }
