@@ -2,16 +2,19 @@
 #include <exception>
 #include <string>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStringList>
+#include <QTimer>
 
 #include "app_icon.h"
 #include "designer/template_command.h"
-#include "princ.h"
+#include "main_window.h"
 #include "quellar/number_format.h"
-#include "sobre.h"
 #include "toolkit/application.h"
 #include "toolkit/startup.h"
 #include "toolkit/title_rule.h"
+#include "wing_designer.h"
 
 int main(int argc, char** argv) {
   // The template export for scripts: no window, no display needed.
@@ -22,13 +25,22 @@ int main(int argc, char** argv) {
   quellar::RefreshNumberFormat();
 
   // Exits with code 1 and one line on standard error without a display.
-  quellar::ui::TApplication application(argc, argv);
+  quellar::ui::Application application(argc, argv);
   try {
     // Window and taskbar icon; the desktop entry that matches this program.
     QGuiApplication::setWindowIcon(quellar::ui::AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quellar.quellar"));
-    application.CreateForm(quellar::Form1);
-    application.CreateForm(quellar::Form2);
+    // The calculator, with its about window; other windows are added to the
+    // application when they are first opened.
+    application.CreateMainWindow<quellar::MainWindow>();
+    // `quellar FILE`: the design opens in the designer, in front of the
+    // calculator, once the loop runs and the calculator is shown.
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() > 1) {
+      QTimer::singleShot(0, &application.Qt(), [&application, path = arguments[1]] {
+        quellar::OpenInWingDesigner(application, path);
+      });
+    }
   } catch (...) {
     std::string module = quellar::ui::RunningExecutablePath(argv[0]);
     module = module.substr(module.rfind('/') + 1);

@@ -1,5 +1,9 @@
-# Shared by the scripts: package installation and the build directory.
+# Shared by the scripts: package installation and the build directories.
 # Sourced, not run.
+#
+# Build directories: ./scripts/run and ./scripts/package build Release in
+# build-release, ./scripts/test RelWithDebInfo with the tests in build, so
+# alternating them rebuilds only what changed.
 
 QUELLAR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
@@ -40,11 +44,15 @@ BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config libeigen3-dev nlohm
 # The desktop program.
 UI_PACKAGES=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-liberation)
 # Tests, fuzzing and the real-display run.
-TEST_PACKAGES=(googletest libgtest-dev clang libclang-rt-14-dev clang-format
+# The clang runtime for the sanitizers and libFuzzer comes on top, by
+# ensure_clang, as its name follows clang's version.
+TEST_PACKAGES=(googletest libgtest-dev clang clang-format
                xvfb openbox xdotool xclip x11-utils)
 # Installation and package checks, the screenshot test and the Qt platform
 # plugin it runs on.
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file imagemagick qt6-qpa-plugins)
+# The package's own checks: lintian, the MIME type database and its XML.
+TEST_PACKAGES+=(lintian shared-mime-info libxml2-utils git)
 # Reading the printed template back: page sizes, rasterised pages and text.
 TEST_PACKAGES+=(poppler-utils)
 # Making the Debian package (scripts/package).
@@ -54,5 +62,22 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 BENCH_PACKAGES=(libbenchmark-dev)
 # The 64-bit ARM cross check (scripts/check-aarch64).
 AARCH64_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)
+
+# clang_runtime_package: the Debian package with the sanitizer and libFuzzer
+# runtimes of the installed clang, libclang-rt-MAJOR-dev (MAJOR from
+# `clang -dumpversion`, e.g. 14 for 14.0.6).
+clang_runtime_package() {
+  local version
+  version=$(clang -dumpversion) || return 1
+  echo "libclang-rt-${version%%.*}-dev"
+}
+
+# ensure_clang: installs clang if it is missing, then its runtime package.
+ensure_clang() {
+  local runtime
+  ensure_packages clang
+  runtime=$(clang_runtime_package) || { echo "clang does not tell its version" >&2; return 1; }
+  ensure_packages "$runtime"
+}
 
 build_jobs() { nproc 2>/dev/null || echo 2; }

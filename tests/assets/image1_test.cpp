@@ -11,18 +11,18 @@
 
 #include "app_icon.h"
 #include "embedded_assets.h"
-#include "princ.h"
-#include "sobre.h"
+#include "main_window.h"
 #include "toolkit/application.h"
 #include "wing_diagram.h"
 
 namespace {
 
-using quellar::Form1;
 using quellar::ui::WingDiagram;
 using quellar::ui::WingDiagramDecodeCount;
 
-QWidget* Image1() { return Form1->findChild<QWidget*>(QStringLiteral("Image1")); }
+quellar::MainWindow* main_window = nullptr;
+
+QWidget* Image1() { return main_window->findChild<QWidget*>(QStringLiteral("Image1")); }
 
 // The largest difference of a grey level between two pictures of one size,
 // and the mean one.
@@ -55,18 +55,18 @@ class Image1Test : public QObject {
   // Runs first: the window exists but has not been shown.
   void decodesOnFirstPaintOnly() {
     QVERIFY(Image1() != nullptr);
-    QVERIFY(!Form1->isVisible());
+    QVERIFY(!main_window->isVisible());
     QCOMPARE(WingDiagramDecodeCount(), 0);
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    main_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_window));
     Image1()->grab();
     QCOMPARE(WingDiagramDecodeCount(), 1);
     // Covered and shown again, repainted: the decoded bitmap is drawn again.
-    Form1->hide();
-    Form1->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    main_window->hide();
+    main_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_window));
     Image1()->repaint();
-    Form1->grab();
+    main_window->grab();
     QCOMPARE(WingDiagramDecodeCount(), 1);
   }
 
@@ -98,9 +98,9 @@ class Image1Test : public QObject {
     if (ratio == 1.0) QSKIP("scaled screens only (QT_SCALE_FACTOR=2)");
     QCOMPARE(ratio, 2.0);
     // The window keeps its layout and doubles in device pixels.
-    const QPixmap window = Form1->grab();
-    QCOMPARE(window.size(), Form1->size() * 2);
-    QCOMPARE(Form1->findChild<QWidget*>(QStringLiteral("Panel1"))->size(), QSize(627, 471));
+    const QPixmap window = main_window->grab();
+    QCOMPARE(window.size(), main_window->size() * 2);
+    QCOMPARE(main_window->findChild<QWidget*>(QStringLiteral("Panel1"))->size(), QSize(627, 471));
 
     const QImage shown = Image1()->grab().toImage();
     QCOMPARE(shown.size(), QSize(498, 802));
@@ -131,9 +131,8 @@ class Image1Test : public QObject {
 };
 
 int main(int argc, char** argv) {
-  quellar::ui::TApplication application(argc, argv);
-  application.CreateForm(quellar::Form1);
-  application.CreateForm(quellar::Form2);
+  quellar::ui::Application application(argc, argv);
+  main_window = &application.CreateMainWindow<quellar::MainWindow>();
   Image1Test tests;
   return QTest::qExec(&tests, argc, argv);
 }

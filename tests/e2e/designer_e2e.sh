@@ -5,8 +5,8 @@
 # with Ctrl+O; "Copiar resultados" (Ctrl+Shift+C) gives exactly what
 # `quellar-cg --design FILE` prints; closing both windows ends the program
 # with exit code 0.
-# Usage: designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG. Exit 77
-# (skipped) only when Xvfb cannot start.
+# Usage: scripts/lib/with-x designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG
+# (its X session: Xvfb with openbox).
 set -euo pipefail
 
 app=$(realpath "${1:?usage: designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG}")
@@ -37,37 +37,12 @@ wait_until() {
   done
 }
 
-for tool in Xvfb openbox xdotool xclip xprop; do
+for tool in xdotool xclip xprop; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (./scripts/test installs it)"
 done
-
-# A display of our own: a random free number, checked to answer.
-display=""
-for _ in 1 2 3 4 5; do
-  n=$((200 + RANDOM % 700))
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.err" &
-  xvfb_pid=$!
-  if wait_until 10 xprop -display ":$n" -root _NET_SUPPORTED; then
-    display=":$n"
-    pids+=("$xvfb_pid")
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-done
-if [ -z "$display" ]; then
-  echo "SKIP: Xvfb did not start: $(tail -n 3 "$work/xvfb.err")"
-  exit 77
-fi
-export DISPLAY=$display
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run this under scripts/lib/with-x"
 # The designer's settings (window size, recent files) stay in the scratch folder.
 export XDG_CONFIG_HOME=$work/config
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wait_until 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-  fail "openbox did not start"
 
 key() { xdotool key --delay 30 "$@"; sleep 0.05; }
 type_text() { xdotool type --delay 30 "$1"; }
@@ -104,7 +79,9 @@ LC_ALL=C "$app" "$design" 2>"$work/app.err" &
 app_pid=$!
 pids+=("$app_pid")
 
-title='^Asa voadora 1200 — Projeto da asa$'
+# (The dash between name and "Projeto da asa" is left to ".*": xdotool's
+# pattern does not match it as typed.)
+title='^Asa voadora 1200 .* Projeto da asa$'
 wait_until 20 sh -c "xdotool search --onlyvisible --name '$title'" ||
   fail "the designer did not appear with the design's name"
 designer=$(find_window "$title")
@@ -118,7 +95,7 @@ echo "ok: quellar FILE opened the design in front of the calculator"
 key alt+i
 key ctrl+a
 type_text 260
-wait_until 10 sh -c "xdotool search --onlyvisible --name '^Asa voadora 1200\\* — Projeto da asa\$'" ||
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^Asa voadora 1200\\* .* Projeto da asa\$'" ||
   fail "the title does not mark the unsaved change"
 key ctrl+s
 wait_until 10 sh -c "xdotool search --onlyvisible --name '$title'" ||
@@ -149,6 +126,53 @@ $copied
 --- quellar-cg --design
 $expected"
 echo "ok: Copiar resultados = quellar-cg --design"
+
+# Unsaved work keeps the program running: Alt+F4 on the calculator asks
+# (Esc is "Cancelar"), Ctrl+W on the designer asks ("Descartar", Alt+D).
+key alt+i
+type_text 5
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^Asa voadora 1200\\* .* Projeto da asa\$'" ||
+  fail "the title does not mark the second change"
+main=$(find_window '^VU Vav QUELLAR$')
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+wait_until 10 active_is "$main" || fail "the calculator is not active"
+key alt+F4
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^Projeto da asa\$'" ||
+  fail "ending the program with unsaved changes asked nothing"
+key Escape
+wait_until 10 sh -c "! xdotool search --onlyvisible --name '^Projeto da asa\$'" || fail "Esc did not cancel"
+sleep 0.3
+kill -0 "$app_pid" 2>/dev/null || fail "Cancelar did not keep the program running"
+echo "ok: ending with unsaved changes asked, Cancelar kept the program running"
+designer=$(find_window "Projeto da asa\$")
+xdotool windowactivate --sync "$designer" >/dev/null 2>&1 || true
+wait_until 10 active_is "$designer" || fail "the designer is not active"
+key ctrl+w
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^Projeto da asa\$'" ||
+  fail "closing with unsaved changes asked nothing"
+key alt+d
+wait_until 10 sh -c "! xdotool search --onlyvisible --name 'Projeto da asa\$'" ||
+  fail "Descartar did not close the designer"
+grep -q '"root_chord": 260' "$design" || fail "Descartar wrote the file"
+echo "ok: Descartar closed the designer and left the file"
+
+# From the calculator's menu (Ctrl+Shift+D): with its boxes empty, the
+# sample wing; asked again, the same window comes to the front.
+main=$(find_window '^VU Vav QUELLAR$')
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+wait_until 10 active_is "$main" || fail "the calculator is not active"
+key ctrl+shift+d
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^Asa de exemplo .* Projeto da asa\$'" ||
+  fail "Ctrl+Shift+D did not open the designer with the sample wing"
+designer=$(find_window '^Asa de exemplo .* Projeto da asa$')
+wait_until 10 active_is "$designer" || fail "the new designer is not active"
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+wait_until 10 active_is "$main" || fail "the calculator is not active"
+key ctrl+shift+d
+wait_until 10 active_is "$designer" || fail "asked again, the designer did not come to the front"
+[ "$(xdotool search --onlyvisible --name 'Projeto da asa$' | wc -l)" -eq 1 ] ||
+  fail "more than one designer"
+echo "ok: the menu opens one designer and brings it to the front"
 
 # Ctrl+W closes the designer (nothing unsaved: no question); the calculator
 # stays, and Alt+F4 on it ends the program with exit code 0.

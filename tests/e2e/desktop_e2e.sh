@@ -3,8 +3,8 @@
 # the keyboard as a user would: calculate, read the results back through the
 # clipboard, provoke an error, open and close the about window, clear, and
 # leave through the menu with exit code 0; then once more, leaving by Alt+F4.
-# Usage: desktop_e2e.sh PATH_TO_QUELLAR. Exit 77 (skipped) only when Xvfb
-# cannot start.
+# Usage: scripts/lib/with-x desktop_e2e.sh PATH_TO_QUELLAR (its X session:
+# Xvfb with openbox, 1280 x 1024).
 set -euo pipefail
 
 app=$(realpath "${1:?usage: desktop_e2e.sh PATH_TO_QUELLAR}")
@@ -34,36 +34,10 @@ wait_until() {
   done
 }
 
-for tool in Xvfb openbox xdotool xclip xprop xwininfo; do
+for tool in xdotool xclip xprop xwininfo; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (./scripts/test installs it)"
 done
-
-# A display of our own: a random free number, checked to answer, since other
-# X servers may come and go on this machine meanwhile.
-display=""
-for _ in 1 2 3 4 5; do
-  n=$((200 + RANDOM % 700))
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.err" &
-  xvfb_pid=$!
-  if wait_until 10 xprop -display ":$n" -root _NET_SUPPORTED; then
-    display=":$n"
-    pids+=("$xvfb_pid")
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-done
-if [ -z "$display" ]; then
-  echo "SKIP: Xvfb did not start: $(tail -n 3 "$work/xvfb.err")"
-  exit 77
-fi
-export DISPLAY=$display
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-wait_until 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-  fail "openbox did not start"
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run this under scripts/lib/with-x"
 
 LC_ALL=C "$app" 2>"$work/app.err" &
 app_pid=$!

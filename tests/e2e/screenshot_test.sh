@@ -2,13 +2,13 @@
 # The main window in a real X server (Xvfb with openbox): Image1's area shows
 # the wing diagram, clipped to 249 x 401; the window carries the application
 # icon; on a screen scaled twice (QT_SCALE_FACTOR=2) it is twice as large.
-# Usage: screenshot_test.sh QUELLAR_PROGRAM SCREENSHOT_CHECK
-# Exits 77 (skipped) when a tool it needs is not installed.
+# Usage: scripts/lib/with-x --screen 1600x1200x24 screenshot_test.sh
+#        QUELLAR_PROGRAM SCREENSHOT_CHECK
 set -euo pipefail
 app=$1 check=$2
 
-for tool in Xvfb openbox xdotool xprop import; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+for tool in xdotool xprop import; do
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./scripts/test installs it)"; exit 1; }
 done
 
 tmp=$(mktemp -d)
@@ -22,18 +22,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A display of our own: Xvfb picks a free number and writes it to fd 5.
-Xvfb -displayfd 5 -screen 0 1600x1200x24 -nolisten tcp 5>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-[ -s "$tmp/display" ] || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=:$(head -n1 "$tmp/display")
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run this under scripts/lib/with-x"
 
 # start_program SCALE: starts the program and sets $wid to its main window.
 start_program() {

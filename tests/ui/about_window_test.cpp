@@ -3,17 +3,19 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 
 #include "ui_fixture.h"
 
-using quellar::Form1;
-using quellar::Form2;
+using quellar::test::About;
 using quellar::test::ActivateMain;
+using quellar::test::App;
 using quellar::test::BecomesActive;
 using quellar::test::Find;
 using quellar::test::FocusName;
+using quellar::test::Main;
 
 class AboutWindowTest : public QObject {
   Q_OBJECT
@@ -23,16 +25,16 @@ class AboutWindowTest : public QObject {
   // show is over.
   template <class F>
   void WithAboutOpen(F while_open) {
-    QVERIFY(BecomesActive(Form1));
+    QVERIFY(BecomesActive(Main()));
     bool ran = false;
     QTimer::singleShot(0, [&] {
       // A failed check inside leaves the inner lambda only: the window closes.
       [&] {
-        QVERIFY(BecomesActive(Form2));
+        QVERIFY(BecomesActive(About()));
         while_open();
         ran = true;
       }();
-      Form2->close();
+      About()->close();
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
     QVERIFY(ran);
@@ -43,47 +45,92 @@ class AboutWindowTest : public QObject {
 
   void showsModallyAndGivesTheFocusBack() {
     Find("Edit2")->setFocus();
-    QPointer<QWidget> about = Form2;
+    QPointer<QWidget> about = About();
     WithAboutOpen([] {
-      QVERIFY(Form2->isVisible());
-      QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(Form2));
-      QCOMPARE(Form2->windowTitle(), QStringLiteral("Sobre"));
-      QCOMPARE(Form2->findChild<QWidget*>(QStringLiteral("ClientArea"))->size(), QSize(373, 172));
+      QVERIFY(About()->isVisible());
+      QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(About()));
+      QCOMPARE(About()->windowTitle(), QStringLiteral("Sobre"));
+      QCOMPARE(About()->findChild<QWidget*>(QStringLiteral("ClientArea"))->size(), QSize(373, 172));
       QStringList texts;
       for (const char* name : {"Label1", "Label2", "Label3", "Label4"}) {
-        texts << Form2->findChild<QLabel*>(QString::fromLatin1(name))->text();
+        texts << About()->findChild<QLabel*>(QString::fromLatin1(name))->text();
       }
       QCOMPARE(texts, (QStringList{"Nome do Aplicativo: VU Vav Quellar ", "Versão: 1.0",
                                    "Data: 15/05/2007", "Desenvolvedor: Tormelin"}));
     });
     QVERIFY(about != nullptr);
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(BecomesActive(Form1));
+    QVERIFY(!About()->isVisible());
+    QVERIFY(BecomesActive(Main()));
     QCOMPARE(FocusName(), QStringLiteral("Edit2"));
   }
 
   void enterEscapeAndTabLeaveItOpen() {
     WithAboutOpen([] {
       for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab}) {
-        QTest::keyClick(Form2, key);
-        QVERIFY(Form2->isVisible());
+        QTest::keyClick(About(), key);
+        QVERIFY(About()->isVisible());
       }
-      QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(Form2));
+      QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(About()));
     });
   }
 
   void reappearsWhereItWasClosed() {
     const QPoint moved(500, 210);
-    WithAboutOpen([&] { Form2->move(moved); });
-    WithAboutOpen([&] { QCOMPARE(Form2->pos(), moved); });
+    WithAboutOpen([&] { About()->move(moved); });
+    WithAboutOpen([&] { QCOMPARE(About()->pos(), moved); });
+  }
+
+  // The "Sobre" entry of the menu bar shows no highlight while the window
+  // it opened is up, whether chosen by key or by mouse.
+  void menuEntryIsNotHighlightedWhileOpen_data() {
+    QTest::addColumn<bool>("by_mouse");
+    QTest::newRow("Alt+S") << false;
+    QTest::newRow("click") << true;
+  }
+  void menuEntryIsNotHighlightedWhileOpen() {
+    QFETCH(bool, by_mouse);
+    auto* bar = Find<QMenuBar>("MainMenu1");
+    QAction* about = Find<QAction>("Sobre1");
+    QVERIFY(BecomesActive(Main()));
+    bool ran = false;
+    QAction* active = about;
+    // Checks once the window is up, whenever the way of opening it lets the
+    // event loop run.
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      if (ran || !About()->isVisible()) return;
+      ran = true;
+      [&] {
+        QVERIFY(BecomesActive(About()));
+        QCoreApplication::processEvents();
+        active = bar->activeAction();
+      }();
+      About()->close();
+    });
+    watcher.start();
+    if (by_mouse) {
+      const QPoint centre = bar->actionGeometry(about).center();
+      QTest::mouseMove(bar, centre);
+      QTest::mouseClick(bar, Qt::LeftButton, {}, centre);
+    } else {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return ran && !About()->isVisible(); }));
+    QCOMPARE(active, nullptr);
+    // Afterwards the bar is back at rest: passing over "Menu" opens nothing.
+    QVERIFY(BecomesActive(Main()));
+    QTest::mouseMove(bar, bar->actionGeometry(Find<QAction>("Sair1")).center());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QTest::mouseMove(bar, QPoint(bar->width() - 2, bar->height() / 2));
   }
 
   void menuIsBlockedWhileOpen() {
     WithAboutOpen([] {
       // The main window's Alt+F4 belongs to the inactive window: nothing ends.
-      QTest::keyClick(Form2, Qt::Key_F4, Qt::AltModifier);
+      QTest::keyClick(About(), Qt::Key_F4, Qt::AltModifier);
       QCoreApplication::processEvents();
-      QVERIFY(!quellar::ui::Application->Terminated());
+      QVERIFY(!App().Terminated());
     });
   }
 };

@@ -2,27 +2,66 @@
 // the error box.
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "quellar/errors.h"
 #include "quellar/number_format.h"
+#include "toolkit/panel.h"
 #include "toolkit/shell_errors.h"
 #include "toolkit/startup.h"
 #include "ui_fixture.h"
 
-using quellar::Form1;
-using quellar::Form2;
+using quellar::test::About;
 using quellar::test::ActivateMain;
 using quellar::test::AnswerErrorBox;
+using quellar::test::App;
 using quellar::test::BecomesActive;
 using quellar::test::BoxTexts;
 using quellar::test::FillBoxes;
 using quellar::test::Find;
 using quellar::test::FocusName;
+using quellar::test::Main;
+
+namespace {
+
+// 'text' with the text between FSI and PDI, as the error box quotes an input.
+QString Isolated(const QString& text) {
+  return QStringLiteral("'") + QChar(0x2068) + text + QChar(0x2069) + QStringLiteral("'");
+}
+
+// Whether the words after the quoted input are laid out left to right, in
+// reading order, as a left-to-right paragraph in the application's font.
+bool WordsKeepTheirOrder(const QString& message) {
+  const qsizetype tail = message.lastIndexOf(QLatin1Char('\'')) + 1;
+  QTextLayout layout(message, QApplication::font());
+  QTextOption option;
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  qreal previous = line.cursorToX(int(tail));
+  for (qsizetype i = tail + 1; i < message.size(); ++i) {
+    if (message[i - 1] != QLatin1Char(' ')) continue;
+    const qreal x = line.cursorToX(int(i));
+    if (x <= previous) return false;
+    previous = x;
+  }
+  return true;
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -31,8 +70,8 @@ class MainWindowTest : public QObject {
   // Runs first: nothing has moved the focus yet.
   void startsWithFocusInNormalResult() {
     QCOMPARE(FocusName(), QStringLiteral("Edit4"));
-    QTest::keyClick(Form1->windowHandle(), Qt::Key_1);
-    QTest::keyClick(Form1->windowHandle(), Qt::Key_2);
+    QTest::keyClick(Main()->windowHandle(), Qt::Key_1);
+    QTest::keyClick(Main()->windowHandle(), Qt::Key_2);
     QCOMPARE(Find<QLineEdit>("Edit4")->text(), QStringLiteral("12"));
   }
 
@@ -111,12 +150,17 @@ class MainWindowTest : public QObject {
     QTest::newRow("valid") << QStringList{"300", "200", "500"}
                            << QStringList{"296.666666666667", "267"} << "BitBtn1"
                            << "";
+    // The quoted input is isolated (FSI ... PDI); the message is otherwise
+    // the calculation's own.
     QTest::newRow("a blank is not empty") << QStringList{"300", " ", "500"} << kept << "BitBtn1"
-                                          << "' ' is not a valid integer value.";
+                                          << Isolated(" ") + " is not a valid integer value.";
     QTest::newRow("root not a number") << QStringList{"abc", "200", "500"} << kept << "BitBtn1"
-                                       << "'abc' is not a valid integer value.";
+                                       << Isolated("abc") + " is not a valid integer value.";
     QTest::newRow("markup stays text") << QStringList{"<b>1</b>", "2", "3"} << kept << "BitBtn1"
-                                       << "'<b>1</b>' is not a valid integer value.";
+                                       << Isolated("<b>1</b>") + " is not a valid integer value.";
+    QTest::newRow("right-to-left override")
+        << QStringList{"300", QString::fromUtf8("300\u202E"), "500"} << kept << "BitBtn1"
+        << Isolated(QString::fromUtf8("300\u202E")) + " is not a valid integer value.";
     QTest::newRow("zero over zero") << QStringList{"0", "0", "1"} << kept << "BitBtn1"
                                     << "Invalid floating point operation.";
     QTest::newRow("division by zero") << QStringList{"100", "-100", "1"} << kept << "BitBtn1"
@@ -132,12 +176,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(box.has_value(), !error.isEmpty());
     if (box) {
       QCOMPARE(box->text, error);
-      QCOMPARE(box->caption, quellar::ui::Application->Title());
+      QVERIFY2(WordsKeepTheirOrder(box->text), qPrintable(box->text));
+      QCOMPARE(box->caption, App().Title());
       QCOMPARE(box->icon, QMessageBox::Critical);
       QCOMPARE(box->buttons, QStringList{"OK"});
       QVERIFY(box->application_modal);
       QVERIFY(box->over_active_window);
-      QVERIFY(BecomesActive(Form1));
+      QVERIFY(BecomesActive(Main()));
     }
     QCOMPARE(BoxTexts(), inputs + results);
     QCOMPARE(FocusName(), focus);
@@ -173,28 +218,44 @@ class MainWindowTest : public QObject {
     FillBoxes({"1", "22", "333", "4", "5"});
     Find("Edit2")->setFocus();
     Find<QLineEdit>("Edit2")->setCursorPosition(1);
-    const auto box = AnswerErrorBox([&] {
-      quellar::ui::Application->Guard([&] { throw quellar::EConvertError(message.toStdString()); });
-    });
+    const auto box = AnswerErrorBox(
+        [&] { App().Guard([&] { throw quellar::EConvertError(message.toStdString()); }); });
     QVERIFY(box);
     QCOMPARE(box->text, shown);
-    QVERIFY(BecomesActive(Form1));
-    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
+    QVERIFY(BecomesActive(Main()));
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Main()));
     QCOMPARE(FocusName(), QStringLiteral("Edit2"));
     QCOMPARE(Find<QLineEdit>("Edit2")->cursorPosition(), 1);
     QCOMPARE(BoxTexts(), (QStringList{"1", "22", "333", "4", "5"}));
   }
 
-  void silentErrorShowsNothing() {
-    bool after = false;
+  // Any error first closes an open pop-up (a menu would otherwise keep the
+  // mouse); the silent kind then shows nothing, every other kind its box.
+  // Either way the boxes and the focus stay as they were.
+  void errorClosesPopupAndOnlySilentKindShowsNothing_data() {
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("EAbort") << true;
+    QTest::newRow("EConvertError") << false;
+  }
+  void errorClosesPopupAndOnlySilentKindShowsNothing() {
+    QFETCH(bool, silent);
+    FillBoxes({"1", "2", "3", "4", "5"});
+    Find("Edit3")->setFocus();
+    QMenu* drop_down = Find<QAction>("Sair1")->menu();
+    drop_down->popup(Main()->mapToGlobal(QPoint(10, 10)));
+    QTRY_VERIFY(QApplication::activePopupWidget() == drop_down);
     const auto box = AnswerErrorBox([&] {
-      quellar::ui::Application->Guard([&] {
-        throw quellar::ui::EAbort();
-        after = true;
+      App().Guard([&] {
+        if (silent) throw quellar::ui::EAbort();
+        throw quellar::EConvertError("Stop");
       });
     });
-    QVERIFY(!box);
-    QVERIFY(!after);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QVERIFY(!drop_down->isVisible());
+    QCOMPARE(box.has_value(), !silent);
+    QVERIFY(BecomesActive(Main()));
+    QCOMPARE(FocusName(), QStringLiteral("Edit3"));
+    QCOMPARE(BoxTexts(), (QStringList{"1", "2", "3", "4", "5"}));
   }
 
   // An error before the event loop: the "Application Error" box and exit
@@ -263,8 +324,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!box);
     QCOMPARE(BoxTexts(), (QStringList{"300", "200", "500", "", ""}));
     QCOMPARE(FocusName(), control);
-    QVERIFY(Form1->isVisible());
-    const auto buttons = Form1->findChildren<QPushButton*>();
+    QVERIFY(Main()->isVisible());
+    const auto buttons = Main()->findChildren<QPushButton*>();
     for (QPushButton* button : buttons) QVERIFY(!button->isDefault() && !button->autoDefault());
   }
 
@@ -296,17 +357,17 @@ class MainWindowTest : public QObject {
   }
 
   void windowGeometry() {
-    const QWidget* client = Form1->findChild<QWidget*>(QStringLiteral("ClientArea"));
+    const QWidget* client = Main()->findChild<QWidget*>(QStringLiteral("ClientArea"));
     const auto* bar = Find<QMenuBar>("MainMenu1");
     QCOMPARE(client->size(), QSize(627, 471));
     QCOMPARE(client->y(), bar->geometry().bottom() + 1);
-    QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
-    QCOMPARE(Form1->height(), bar->height() + 471);
-    QCOMPARE(Form1->pos(), QPoint(206, 117));
-    const Qt::WindowFlags flags = Form1->windowFlags();
+    QCOMPARE(Main()->minimumSize(), Main()->maximumSize());
+    QCOMPARE(Main()->height(), bar->height() + 471);
+    QCOMPARE(Main()->pos(), QPoint(206, 117));
+    const Qt::WindowFlags flags = Main()->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("VU Vav QUELLAR"));
+    QCOMPARE(Main()->windowTitle(), QStringLiteral("VU Vav QUELLAR"));
   }
 
   // Labels are sized to their texts in the fonts at hand: none may run into
@@ -324,6 +385,49 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // Every text fits its box in the fonts the program resolved (which face
+  // stood in for "Arial" depends on the fonts installed): a label's up to
+  // the next control on its row or its parent's bevel, a panel's caption
+  // and a button's icon and caption inside their bevels. Both windows.
+  void everyTextFitsItsBox() {
+    QStringList cut;
+    const auto report = [&](const QWidget* widget, const QString& text, int width, int room) {
+      if (width <= room) return;
+      cut << QStringLiteral("%1 \"%2\" in %3: %4 px for %5 px")
+                 .arg(widget->objectName(), text, QFontInfo(widget->font()).family())
+                 .arg(width)
+                 .arg(room);
+    };
+    for (const QLabel* label : Main()->findChildren<QLabel*>()) {
+      const QWidget* parent = label->parentWidget();
+      const QRect box = label->geometry();
+      int right = parent->width() - 1;  // the parent panel's bevel
+      for (const QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect other = sibling->geometry();
+        if (sibling == label || other.x() < box.x()) continue;
+        if (other.bottom() < box.top() || other.top() > box.bottom()) continue;
+        right = std::min(right, other.x());
+      }
+      report(label, label->text(), label->fontMetrics().horizontalAdvance(label->text()),
+             right - box.x());
+    }
+    for (const quellar::ui::Panel* panel : Main()->findChildren<quellar::ui::Panel*>()) {
+      const QString caption = panel->Caption();
+      if (caption.isEmpty()) continue;
+      report(panel, caption, panel->fontMetrics().horizontalAdvance(caption), panel->width() - 2);
+      report(panel, caption + QStringLiteral(" (height)"), panel->fontMetrics().height(),
+             panel->height() - 2);
+    }
+    for (const QPushButton* button : Main()->findChildren<QPushButton*>()) {
+      const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+      report(
+          button, button->text(),
+          button->iconSize().width() + 4 + button->fontMetrics().horizontalAdvance(button->text()),
+          button->width() - 2 * margin);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+  }
+
   void menu() {
     const auto* bar = Find<QMenuBar>("MainMenu1");
     const QList<QAction*> top = bar->actions();
@@ -335,9 +439,84 @@ class MainWindowTest : public QObject {
     QVERIFY(top[1]->menu() == nullptr);
     QMenu* drop_down = top[0]->menu();
     QVERIFY(drop_down != nullptr);
-    QCOMPARE(drop_down->actions(), QList<QAction*>{Find<QAction>("Sair2")});
+    QCOMPARE(drop_down->actions(),
+             (QList<QAction*>{Find<QAction>("ProjetoDaAsa1"), Find<QAction>("Sair2")}));
+    QCOMPARE(Find<QAction>("ProjetoDaAsa1")->text(), QStringLiteral("&Projeto da asa…"));
+    QCOMPARE(Find<QAction>("ProjetoDaAsa1")->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
     QCOMPARE(Find<QAction>("Sair2")->text(), QStringLiteral("&Sair"));
     QCOMPARE(Find<QAction>("Sair2")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+  }
+
+  // A single-line box never takes a line break: what arrives with line
+  // breaks keeps the text before the first, however it arrives.
+  void lineBreaksNeverEnterABox_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");  // -1: the whole text selected
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("cursor_after");
+    QTest::newRow("spreadsheet cell") << "paste"
+                                      << "" << 0 << "300\n"
+                                      << "300" << 3;
+    QTest::newRow("CRLF") << "paste"
+                          << "" << 0 << "300\r\n"
+                          << "300" << 3;
+    QTest::newRow("into the middle") << "paste"
+                                     << "ab" << 1 << "1\n2"
+                                     << "a1b" << 2;
+    QTest::newRow("over a selection") << "paste"
+                                      << "999" << -1 << "12\n34\n"
+                                      << "12" << 2;
+    QTest::newRow("break first") << "paste"
+                                 << "77" << 2 << "\n5"
+                                 << "77" << 2;
+    QTest::newRow("paragraph separator") << "paste"
+                                         << "" << 0 << QString::fromUtf8("4\u20295") << "4" << 1;
+    QTest::newRow("blank before the break stays") << "paste"
+                                                  << "" << 0 << " 3\n"
+                                                  << " 3" << 2;
+    QTest::newRow("dropped") << "drop"
+                             << "ab" << 2 << "5\n6"
+                             << "ab5" << 3;
+    QTest::newRow("set by the program") << "set"
+                                        << "ab" << 0 << "7\n8"
+                                        << "7" << 1;
+  }
+  void lineBreaksNeverEnterABox() {
+    QFETCH(QString, how);
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, arriving);
+    QFETCH(QString, after);
+    QFETCH(int, cursor_after);
+    auto* box = Find<QLineEdit>("Edit1");
+    box->setFocus();
+    box->setText(before);
+    if (cursor < 0) {
+      box->selectAll();
+    } else {
+      box->setCursorPosition(cursor);
+    }
+    if (how == "paste") {
+      QGuiApplication::clipboard()->setText(arriving);
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "drop") {
+      QMimeData data;
+      data.setText(arriving);
+      const QPointF end(box->width() - 4, box->height() / 2.0);
+      QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(box, &enter);
+      QDragMoveEvent move(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(box, &move);
+      QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+      QCoreApplication::sendEvent(box, &drop);
+    } else {
+      box->setText(arriving);
+    }
+    QCOMPARE(box->text(), after);
+    QCOMPARE(box->cursorPosition(), cursor_after);
   }
 
   // A locale change that Qt announces sets the separator for later results;

@@ -7,10 +7,11 @@
 #include "quellar/errors.h"
 #include "ui_fixture.h"
 
-using quellar::Form1;
-using quellar::Form2;
+using quellar::test::About;
 using quellar::test::ActivateMain;
+using quellar::test::App;
 using quellar::test::Find;
+using quellar::test::Main;
 
 class TerminateTest : public QObject {
   Q_OBJECT
@@ -35,26 +36,26 @@ class TerminateTest : public QObject {
       } else if (way == "Alt+F4") {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4, Qt::AltModifier);
       } else if (way == "close button") {
-        Form1->close();
+        Main()->close();
       } else {
         // The request comes while a nested loop runs; that loop ends first.
-        QTimer::singleShot(50, [] { quellar::ui::Application->Terminate(); });
+        QTimer::singleShot(50, [] { App().Terminate(); });
         if (way == "about window open") {
           Find<QAction>("Sobre1")->trigger();
-          QVERIFY(!Form2->isVisible());
+          QVERIFY(!About()->isVisible());
         } else {
-          quellar::ui::Application->Guard([] { throw quellar::EZeroDivide("boom"); });
+          App().Guard([] { throw quellar::EZeroDivide("boom"); });
         }
       }
       step_returned = true;
     });
-    const int code = quellar::ui::Application->Run();
+    const int code = App().Run();
     QCOMPARE(code, 0);
     QVERIFY(step_returned);
-    QVERIFY(quellar::ui::Application->Terminated());
+    QVERIFY(App().Terminated());
     // No question was asked, and the main window stays until the end.
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(Form1->isVisible());
+    QVERIFY(Main()->isVisible());
   }
 };
 

@@ -3,8 +3,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <new>
+#include <stdexcept>
 
-#include "toolkit/image.h"
+#include "quellar/errors.h"
+
+#include "toolkit/picture_box.h"
+#include "toolkit/screen_fit.h"
 #include "toolkit/startup.h"
 #include "toolkit/stock_glyphs.h"
 #include "toolkit/title_rule.h"
@@ -78,6 +83,100 @@ class ToolkitTest : public QObject {
              text);
   }
 
+  // Every kind of error names itself in the start-up failure text: our own
+  // kinds by their class, an exhausted heap as EOutOfMemory, any other
+  // standard or unknown error as Exception.
+  void startupFailureNamesTheKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    const QString head = QStringLiteral("in module quellar at 00000000.\n");
+    QTest::newRow("our own kind") << 0 << "Exception EZeroDivide " + head + "Broken window.\n";
+    QTest::newRow("std::bad_alloc") << 1 << "Exception EOutOfMemory " + head + "Out of memory.\n";
+    QTest::newRow("std::runtime_error") << 2 << "Exception Exception " + head + "disk gone.\n";
+    QTest::newRow("std::out_of_range") << 3 << "Exception Exception " + head + "index 7.\n";
+    QTest::newRow("not a std::exception")
+        << 4 << "Exception Exception " + head + "Unknown error.\n";
+  }
+  void startupFailureNamesTheKind() {
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    const std::exception_ptr errors[] = {
+        std::make_exception_ptr(quellar::EZeroDivide("Broken window")),
+        std::make_exception_ptr(std::bad_alloc()),
+        std::make_exception_ptr(std::runtime_error("disk gone")),
+        std::make_exception_ptr(std::out_of_range("index 7")),
+        std::make_exception_ptr(42),
+    };
+    const quellar::ui::ErrorDescription what = quellar::ui::DescribeError(errors[kind]);
+    QCOMPARE(
+        QString::fromStdString(quellar::ui::StartupFailureText(what.kind, "quellar", what.message)),
+        text);
+  }
+
+  // A source that fails during a paint is asked once; its error goes to the
+  // sink, not through the paint, and the control stays empty.
+  void pictureSourceThatThrowsDuringAPaint() {
+    static int calls = 0;
+    QStringList errors;
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(Qt::white));
+    window.resize(100, 100);
+    auto* image = new quellar::ui::PictureBox(&window, [&errors](std::exception_ptr error) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& e) {
+        errors << QString::fromUtf8(e.what());
+      }
+    });
+    image->setGeometry(10, 10, 50, 50);
+    image->SetPictureSource([]() -> const QImage& {
+      ++calls;
+      throw quellar::EConvertError("no picture");
+    });
+    const QImage first = window.grab().toImage();
+    const QImage second = window.grab().toImage();
+    QCOMPARE(calls, 1);
+    QCOMPARE(errors, QStringList{"no picture"});
+    QCOMPARE(first, second);
+    QCOMPARE(first.pixelColor(30, 30), QColor(Qt::white));
+  }
+
+  // A frame keeps its designed corner while it fits the available area and
+  // otherwise moves just enough, each axis on its own; one larger than the
+  // area shows its top-left corner.
+  void fitFrame_data() {
+    QTest::addColumn<QPoint>("designed");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("corner");
+    const QSize main(631, 493);
+    QTest::newRow("fits") << QPoint(206, 117) << main << QRect(0, 0, 1280, 1024)
+                          << QPoint(206, 117);
+    QTest::newRow("fits exactly") << QPoint(206, 117) << main << QRect(0, 0, 837, 610)
+                                  << QPoint(206, 117);
+    QTest::newRow("too narrow") << QPoint(206, 117) << main << QRect(0, 0, 800, 1024)
+                                << QPoint(169, 117);
+    QTest::newRow("too low") << QPoint(206, 117) << main << QRect(0, 0, 1024, 600)
+                             << QPoint(206, 107);
+    QTest::newRow("both") << QPoint(206, 117) << main << QRect(0, 0, 800, 600) << QPoint(169, 107);
+    QTest::newRow("panel on top, dock on the left")
+        << QPoint(206, 117) << main << QRect(48, 32, 752, 568) << QPoint(169, 107);
+    QTest::newRow("designed above the area")
+        << QPoint(206, 10) << main << QRect(0, 32, 1280, 992) << QPoint(206, 32);
+    QTest::newRow("larger than the area")
+        << QPoint(206, 117) << main << QRect(0, 24, 600, 400) << QPoint(0, 24);
+    QTest::newRow("second screen")
+        << QPoint(1486, 117) << main << QRect(1280, 0, 800, 600) << QPoint(1449, 107);
+  }
+  void fitFrame() {
+    QFETCH(QPoint, designed);
+    QFETCH(QSize, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, corner);
+    QCOMPARE(quellar::ui::FitFrame(designed, frame, available), corner);
+  }
+
   // The picture is asked for once, drawn unscaled from the top-left corner
   // and clipped to the control.
   void imageDrawsUnscaledAndClipped() {
@@ -92,7 +191,7 @@ class ToolkitTest : public QObject {
     window.setAutoFillBackground(true);
     window.setPalette(QPalette(Qt::white));
     window.resize(300, 450);
-    auto* image = new quellar::ui::TImage(&window);
+    auto* image = new quellar::ui::PictureBox(&window);
     image->setGeometry(10, 10, 249, 401);
     image->SetPictureSource([]() -> const QImage& {
       ++calls;

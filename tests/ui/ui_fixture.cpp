@@ -6,6 +6,14 @@
 #include <QTimer>
 
 namespace quellar::test {
+namespace {
+ui::Application* application = nullptr;
+MainWindow* main_window = nullptr;
+}  // namespace
+
+ui::Application& App() { return *application; }
+MainWindow* Main() { return main_window; }
+AboutWindow* About() { return &main_window->About(); }
 
 QString FocusName() {
   QWidget* focus = QApplication::focusWidget();
@@ -17,9 +25,9 @@ bool BecomesActive(QWidget* window) {
 }
 
 void ActivateMain() {
-  Form1->show();
-  Form1->activateWindow();
-  QVERIFY(BecomesActive(Form1));
+  Main()->show();
+  Main()->activateWindow();
+  QVERIFY(BecomesActive(Main()));
 }
 
 std::optional<BoxSeen> AnswerErrorBox(const std::function<void()>& step) {
@@ -63,13 +71,16 @@ QStringList BoxTexts() {
 }
 
 int RunWindowTests(int argc, char** argv, QObject* tests) {
-  ui::TApplication application(argc, argv);
-  application.CreateForm(Form1);
-  application.CreateForm(Form2);
-  Form1->show();
-  Form1->activateWindow();
-  if (!BecomesActive(Form1)) qWarning("the main window did not become active");
-  return QTest::qExec(tests, argc, argv);
+  ui::Application app(argc, argv);
+  application = &app;
+  main_window = &app.CreateMainWindow<MainWindow>();
+  main_window->show();
+  main_window->activateWindow();
+  if (!BecomesActive(main_window)) qWarning("the main window did not become active");
+  const int code = QTest::qExec(tests, argc, argv);
+  main_window = nullptr;
+  application = nullptr;
+  return code;
 }
 
 }  // namespace quellar::test

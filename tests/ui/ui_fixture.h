@@ -9,20 +9,24 @@
 #include <functional>
 #include <optional>
 
-#include "princ.h"
-#include "sobre.h"
+#include "about_window.h"
+#include "main_window.h"
 #include "toolkit/application.h"
 
 namespace quellar::test {
 
-// The widget or action of the main or about window named `name`; fails the
-// test when there is none.
+// The program's application object and its two windows, as RunWindowTests
+// made them.
+ui::Application& App();
+MainWindow* Main();
+AboutWindow* About();
+
+// The widget or action of the main or about window named `name` (the about
+// window is a child of the main window); fails the test when there is none.
 template <class T = QWidget>
 T* Find(const char* name) {
-  for (QObject* window : {static_cast<QObject*>(Form1), static_cast<QObject*>(Form2)}) {
-    if (window->objectName() == QLatin1String(name)) return qobject_cast<T*>(window);
-    if (T* found = window->findChild<T*>(QString::fromLatin1(name))) return found;
-  }
+  if (Main()->objectName() == QLatin1String(name)) return qobject_cast<T*>(Main());
+  if (T* found = Main()->findChild<T*>(QString::fromLatin1(name))) return found;
   qFatal("no control named %s", name);
 }
 
@@ -57,7 +61,8 @@ void FillBoxes(const QStringList& texts);
 QStringList BoxTexts();
 
 // Runs the QObject test class T with the program's application object and
-// both windows in place, the main window shown and active.
+// its main window (with the about window) in place, the main window shown
+// and active.
 int RunWindowTests(int argc, char** argv, QObject* tests);
 
 }  // namespace quellar::test

@@ -2,23 +2,23 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "quellar/errors.h"
 #include "quellar/number_format.h"
-#include "toolkit/form.h"
 #include "toolkit/shell_errors.h"
 #include "toolkit/startup.h"
 #include "toolkit/title_rule.h"
+#include "toolkit/window.h"
 
 namespace quellar::ui {
-
-TApplication* Application = nullptr;
-
 namespace {
 
 // The Qt application object with the program's last line of defence: an
@@ -26,13 +26,17 @@ namespace {
 // unwind further. It also watches for locale changes.
 class GuardedApplication : public QApplication {
  public:
-  using QApplication::QApplication;
+  GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+  // The application object whose guard handles the errors; until it is
+  // set, an error goes on unwinding.
+  void SetOwner(Application* owner) { owner_ = owner; }
 
   bool notify(QObject* receiver, QEvent* event) override {
     try {
       return QApplication::notify(receiver, event);
     } catch (...) {
-      if (Application != nullptr) Application->HandleException(std::current_exception());
+      if (owner_ != nullptr) owner_->HandleException(std::current_exception());
       return false;
     }
   }
@@ -43,10 +47,15 @@ class GuardedApplication : public QApplication {
     if (event->type() == QEvent::LocaleChange) RefreshNumberFormat();
     return QApplication::event(event);
   }
+
+ private:
+  Application* owner_ = nullptr;
 };
 
 // While the display opens, Qt's messages are held back so that a failure
 // gives one clear line instead of several; on success they go out as usual.
+// Qt's message handler is a plain function, so these two are the only way
+// to reach it; they are set only while the display opens.
 QStringList* held_messages = nullptr;
 std::string* program_name = nullptr;
 
@@ -60,7 +69,7 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
   if (held_messages != nullptr) held_messages->append(text);
 }
 
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, std::string program) {
+std::unique_ptr<GuardedApplication> OpenDisplay(int& argc, char** argv, std::string program) {
   if (!DisplayNamed()) {
     std::fputs(NoDisplayLine(program).c_str(), stderr);
     std::exit(1);
@@ -84,39 +93,84 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) {
+Application::Application(int& argc, char** argv) {
   const std::string executable = RunningExecutablePath(argc > 0 ? argv[0] : nullptr);
   title_ = TitleFromExecutablePath(executable);
-  qt_ = OpenDisplay(argc, argv, FileName(executable));
+  auto qt = OpenDisplay(argc, argv, FileName(executable));
+  qt->SetOwner(this);
+  qt_ = std::move(qt);
   QCoreApplication::setApplicationName(title_);
   // The main window's close ends the program through the terminate request,
   // never through the last window going away.
   QGuiApplication::setQuitOnLastWindowClosed(false);
-  Application = this;
 }
 
-TApplication::~TApplication() {
-  while (!forms_.empty()) forms_.pop_back();
-  if (Application == this) Application = nullptr;
+Application::~Application() {
+  while (!windows_.empty()) windows_.pop_back();
+  main_window_.reset();
+  // Windows given up by DestroyWindowLater that the loop has not deleted yet.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  static_cast<GuardedApplication*>(qt_.get())->SetOwner(nullptr);
 }
 
-QWidget* TApplication::MainFormWidget() const { return MainForm(); }
+void Application::RequireNoMainWindow() const {
+  if (main_window_ != nullptr) throw std::logic_error("the main window exists already");
+}
 
-void TApplication::Adopt(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+void Application::AdoptMainWindow(std::unique_ptr<Window> window) {
+  RequireNoMainWindow();
+  window->SetClosingEndsProgram(true);
+  main_window_ = std::move(window);
+}
 
-int TApplication::Run() {
+void Application::Adopt(std::unique_ptr<QWidget> window) {
+  if (window->parentWidget() != nullptr) {
+    throw std::logic_error("a window the application owns has no parent widget");
+  }
+  windows_.push_back(std::move(window));
+}
+
+void Application::DestroyWindowLater(QWidget& window) {
+  for (auto it = windows_.begin(); it != windows_.end(); ++it) {
+    if (it->get() != &window) continue;
+    // Qt's deferred delete owns it from here on; the loop deletes it.
+    it->release()->deleteLater();
+    windows_.erase(it);
+    return;
+  }
+}
+
+int Application::Run() {
   terminated_ = false;
-  if (TForm* main = MainForm()) {
+  if (Window* main = MainWindow()) {
     main->show();
     main->raise();
     main->activateWindow();
   }
   const int code = QApplication::exec();
-  for (std::size_t i = 1; i < forms_.size(); ++i) forms_[i]->hide();
+  for (const auto& window : windows_) window->hide();
+  if (main_window_ != nullptr) {
+    for (QWidget* dialog : main_window_->findChildren<QWidget*>()) {
+      if (dialog->isWindow()) dialog->hide();
+    }
+  }
   return code;
 }
 
-void TApplication::Terminate() {
+bool Application::RequestEnd() {
+  // Closing may destroy a window (DestroyWindowLater): go by guarded pointers.
+  std::vector<QPointer<QWidget>> open;
+  for (const auto& window : windows_) {
+    if (window->isVisible()) open.emplace_back(window.get());
+  }
+  for (const QPointer<QWidget>& window : open) {
+    if (window != nullptr && window->isVisible() && !window->close()) return false;
+  }
+  Terminate();
+  return true;
+}
+
+void Application::Terminate() {
   QMetaObject::invokeMethod(
       qt_.get(),
       [this] {
@@ -128,14 +182,14 @@ void TApplication::Terminate() {
       Qt::QueuedConnection);
 }
 
-TApplication::ActiveState TApplication::RememberActive() {
+Application::ActiveState Application::RememberActive() {
   ActiveState state;
   state.window = QApplication::activeWindow();
   if (state.window != nullptr) state.focus = state.window->focusWidget();
   return state;
 }
 
-void TApplication::RestoreActive(const ActiveState& state) {
+void Application::RestoreActive(const ActiveState& state) {
   if (state.window == nullptr || !state.window->isVisible()) return;
   state.window->activateWindow();
   if (state.focus != nullptr && state.focus->isVisible() && state.focus->isEnabled()) {
@@ -143,28 +197,48 @@ void TApplication::RestoreActive(const ActiveState& state) {
   }
 }
 
-int TApplication::ModalShow(TForm& form) {
+namespace {
+
+// A command on a menu bar that opens a modal window stays highlighted while
+// the window is up: the bar clears it only once the command returns. Sends
+// the bar the leave it would get if the pointer moved away, which clears the
+// highlight of a command (an entry without a drop-down) at once.
+void ClearMenuBarHighlight(QWidget* window) {
+  if (window == nullptr) return;
+  for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+    const QAction* active = bar->activeAction();
+    if (active == nullptr || active->menu() != nullptr) continue;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+  }
+}
+
+}  // namespace
+
+int Application::ModalShow(Window& window) {
   const ActiveState before = RememberActive();
   int result = kModalCancel;
   if (!terminated_) {
+    ClearMenuBarHighlight(before.window);
     QEventLoop loop;
-    form.SetModalResult(kModalNone);
-    form.modal_loop_ = &loop;
-    form.setWindowModality(Qt::ApplicationModal);
-    form.show();
-    form.raise();
-    form.activateWindow();
+    window.SetModalResult(kModalNone);
+    window.modal_loop_ = &loop;
+    window.setWindowModality(Qt::ApplicationModal);
+    window.show();
+    window.raise();
+    window.activateWindow();
     loop.exec(QEventLoop::DialogExec);
-    form.modal_loop_ = nullptr;
-    result = terminated_ || form.ModalResult() == kModalNone ? kModalCancel : form.ModalResult();
-    form.hide();
-    form.setWindowModality(Qt::NonModal);
+    window.modal_loop_ = nullptr;
+    result =
+        terminated_ || window.ModalResult() == kModalNone ? kModalCancel : window.ModalResult();
+    window.hide();
+    window.setWindowModality(Qt::NonModal);
   }
   RestoreActive(before);
   return result;
 }
 
-void TApplication::HandleException(const std::exception_ptr& error) noexcept {
+void Application::HandleException(const std::exception_ptr& error) noexcept {
   try {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -182,11 +256,11 @@ void TApplication::HandleException(const std::exception_ptr& error) noexcept {
   }
 }
 
-void TApplication::HandleExceptionLater(std::exception_ptr error) {
+void Application::HandleExceptionLater(std::exception_ptr error) {
   QTimer::singleShot(0, qt_.get(), [this, error] { HandleException(error); });
 }
 
-void TApplication::ShowError(const std::string& message) {
+void Application::ShowError(const std::string& message) {
   const ActiveState before = RememberActive();
   {
     QMessageBox box(QMessageBox::Critical, title_, QString::fromUtf8(WithFinalPeriod(message)),

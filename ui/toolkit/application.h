@@ -1,7 +1,14 @@
-// TApplication: the application object. It opens the display, holds the
-// title, owns the windows, runs the event loop with every handler inside its
-// guard, shows errors that escape a handler, shows windows modally and ends
-// the program on request.
+// Application: the application object. It opens the display, holds the
+// title, owns the program's top-level windows, runs the event loop with every
+// handler inside its guard, shows errors that escape a handler, shows windows
+// modally and ends the program on request.
+//
+// Ownership: the application owns the main window and every other top-level
+// window it is given (AddWindow), each once, as a window without a Qt parent.
+// A dialog of a window (the about window of the main window) is owned by that
+// window as its Qt child instead, never by the application. Nothing in the
+// toolkit reaches the application through a global: windows and controls are
+// handed the application (or the one service they need) when they are made.
 #pragma once
 
 #include <QPointer>
@@ -17,9 +24,9 @@ class QWidget;
 
 namespace quellar::ui {
 
-class TForm;
+class Window;
 
-class TApplication {
+class Application {
  public:
   // Modal results.
   static constexpr int kModalNone = 0;
@@ -28,43 +35,76 @@ class TApplication {
   // Opens the display and makes the Qt application object; the title comes
   // from the running executable's file name by the title rule. When no
   // display can be opened, writes one line to standard error and ends the
-  // process with exit code 1. Sets the global `Application`.
-  TApplication(int& argc, char** argv);
-  // Destroys the owned windows, the last created first.
-  ~TApplication();
-  TApplication(const TApplication&) = delete;
-  TApplication& operator=(const TApplication&) = delete;
+  // process with exit code 1. At most one at a time (Qt allows one).
+  Application(int& argc, char** argv);
+  // Destroys the owned windows, the last added first, then the Qt
+  // application object.
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
 
   const QString& Title() const { return title_; }
   QApplication& Qt() const { return *qt_; }
 
-  // Creates a window of type T (constructed from its parent widget), owned
-  // by the application. The first window created is the main window; later
-  // ones are its transient children. `reference` is null until construction
-  // has succeeded and stays null if it fails; the error goes on.
-  template <class T>
-  void CreateForm(T*& reference) {
-    reference = nullptr;
-    auto form = std::make_unique<T>(static_cast<QWidget*>(MainFormWidget()));
-    reference = form.get();
-    Adopt(std::move(form));
+  // Creates the main window, a T constructed from (*this, args...), owned by
+  // the application; closing it ends the program (see Window). Only once:
+  // std::logic_error the second time.
+  // Returns it; if construction fails, nothing is kept and the error goes on.
+  template <class T, class... Args>
+  T& CreateMainWindow(Args&&... args) {
+    RequireNoMainWindow();
+    auto window = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& made = *window;
+    AdoptMainWindow(std::move(window));
+    return made;
   }
-  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  Window* MainWindow() const { return main_window_.get(); }
+
+  // Takes `window` (a top-level window without a parent, such as a
+  // QMainWindow) into the application's ownership. It stays independent of
+  // the main window: it has its own taskbar entry and is neither minimised,
+  // hidden nor destroyed with it. It lives until DestroyWindowLater or the
+  // application's end. Returns it.
+  template <class T>
+  T& AddWindow(std::unique_ptr<T> window) {
+    T& added = *window;
+    Adopt(std::unique_ptr<QWidget>(std::move(window)));
+    return added;
+  }
+  // The first window of type T that AddWindow took and that is not being
+  // destroyed, or null: for windows of which the program has one.
+  template <class T>
+  T* FindWindow() const {
+    for (const auto& window : windows_) {
+      if (auto* found = dynamic_cast<T*>(window.get())) return found;
+    }
+    return nullptr;
+  }
+  // Destroys a window that AddWindow took, on the event loop's next turn
+  // (so that its own handlers may ask for it); at once it is no longer
+  // found by FindWindow. Does nothing for any other widget.
+  void DestroyWindowLater(QWidget& window);
 
   // Shows the main window (its focus on the first control of its tab
   // order), then runs the event loop until a terminate request is taken.
-  // Afterwards the other windows are hidden. Returns the exit code, 0.
+  // Afterwards every top-level window the application owns is hidden.
+  // Returns the exit code, 0.
   int Run();
+  // Closes every other window the application owns (each may ask about
+  // unsaved work and refuse), then Terminate(); false, and nothing ends, when
+  // one refused.
+  bool RequestEnd();
   // Queues the quit request and returns at once. When the loop takes it,
   // every modal show and error box in progress ends and then the loop.
   void Terminate();
   bool Terminated() const { return terminated_; }
 
-  // Shows `form` modal to the whole program and runs nested event-loop turns
-  // until it is closed or the program is terminated; then hides it and makes
-  // the window that was active before active again, the focus back where it
-  // was. Returns the modal result: kModalCancel when closed or terminated.
-  int ModalShow(TForm& form);
+  // Shows `window` modal to the whole program and runs nested event-loop
+  // turns until it is closed or the program is terminated; then hides it and
+  // makes the window that was active before active again, the focus back
+  // where it was. Returns the modal result: kModalCancel when closed or
+  // terminated.
+  int ModalShow(Window& window);
 
   // Runs `handler`; an error that escapes it is handled (HandleException)
   // and goes no further.
@@ -96,16 +136,16 @@ class TApplication {
   };
   static ActiveState RememberActive();
   static void RestoreActive(const ActiveState& state);
-  QWidget* MainFormWidget() const;
-  void Adopt(std::unique_ptr<TForm> form);
+  void RequireNoMainWindow() const;  // std::logic_error when there is one
+  void AdoptMainWindow(std::unique_ptr<Window> window);
+  void Adopt(std::unique_ptr<QWidget> window);
 
+  // Declared first, destroyed last: every window goes before it.
   std::unique_ptr<QApplication> qt_;
   QString title_;
-  std::vector<std::unique_ptr<TForm>> forms_;
+  std::unique_ptr<Window> main_window_;
+  std::vector<std::unique_ptr<QWidget>> windows_;  // in the order added
   bool terminated_ = false;
 };
-
-// The one application object, from its construction to its destruction.
-extern TApplication* Application;
 
 }  // namespace quellar::ui

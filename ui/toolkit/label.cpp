@@ -2,14 +2,14 @@
 
 namespace quellar::ui {
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+Label::Label(QWidget* parent) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
   setFocusPolicy(Qt::NoFocus);
   setWordWrap(false);
   setContentsMargins(0, 0, 0, 0);
 }
 
-void TLabel::SetCaption(const QString& text) {
+void Label::SetCaption(const QString& text) {
   setText(text);
   resize(sizeHint());
 }

@@ -4,18 +4,18 @@
 
 namespace quellar::ui {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent) {
+Panel::Panel(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPanel::SetCaption(const QString& caption) {
+void Panel::SetCaption(const QString& caption) {
   caption_ = caption;
   setAccessibleName(caption);
   update();
 }
 
-void TPanel::paintEvent(QPaintEvent*) {
+void Panel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect area = rect();
   painter.fillRect(area, palette().button());

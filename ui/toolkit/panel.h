@@ -1,4 +1,4 @@
-// TPanel: a plain area in the button-face colour with a raised bevel one
+// Panel: a plain area in the button-face colour with a raised bevel one
 // pixel wide and an optional caption centred both ways. Never a Tab stop.
 #pragma once
 
@@ -7,9 +7,11 @@
 
 namespace quellar::ui {
 
-class TPanel : public QWidget {
+class Panel : public QWidget {
+  Q_OBJECT
+
  public:
-  explicit TPanel(QWidget* parent);
+  explicit Panel(QWidget* parent);
 
   const QString& Caption() const { return caption_; }
   // Also the panel's accessible name.

@@ -1,22 +1,22 @@
-#include "toolkit/bit_btn.h"
+#include "toolkit/icon_button.h"
 
 #include <QKeyEvent>
 
 namespace quellar::ui {
 
-TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
+IconButton::IconButton(QWidget* parent) : QPushButton(parent) {
   setAutoDefault(false);
   setDefault(false);
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void TBitBtn::SetGlyph(Glyph glyph) {
+void IconButton::SetGlyph(Glyph glyph) {
   // The style puts 4 pixels between a push button's icon and its text.
   setIcon(GlyphIcon(glyph));
   setIconSize(GlyphSize(glyph));
 }
 
-void TBitBtn::keyPressEvent(QKeyEvent* event) {
+void IconButton::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
       modifiers == Qt::NoModifier && !event->isAutoRepeat()) {

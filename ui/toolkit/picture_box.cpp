@@ -1,30 +1,33 @@
-#include "toolkit/image.h"
+#include "toolkit/picture_box.h"
 
 #include <QPainter>
 #include <exception>
 
-#include "toolkit/application.h"
+#include <utility>
 
 namespace quellar::ui {
 
-TImage::TImage(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+PictureBox::PictureBox(QWidget* parent, ErrorSink on_error)
+    : QWidget(parent), on_error_(std::move(on_error)) {
+  setFocusPolicy(Qt::NoFocus);
+}
 
-void TImage::SetPictureSource(PictureSource source) {
+void PictureBox::SetPictureSource(PictureSource source) {
   source_ = source;
   picture_ = nullptr;
   source_failed_ = false;
   update();
 }
 
-void TImage::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent*) {
   if (picture_ == nullptr && source_ != nullptr && !source_failed_) {
     try {
       picture_ = &source_();
     } catch (...) {
-      // No box may open inside a paint: the error is shown once this
-      // paint is over, and the control stays empty.
+      // The control stays empty and the source is not asked again; the
+      // sink shows the error once this paint is over.
       source_failed_ = true;
-      if (Application != nullptr) Application->HandleExceptionLater(std::current_exception());
+      if (on_error_) on_error_(std::current_exception());
     }
   }
   if (picture_ == nullptr) return;

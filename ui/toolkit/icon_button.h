@@ -1,4 +1,4 @@
-// TBitBtn: a push button with a stock icon left of its caption, 4 pixels
+// IconButton: a push button with a stock icon left of its caption, 4 pixels
 // apart, the pair centred. Enter presses it when it has the focus; it is
 // never a default button.
 #pragma once
@@ -9,9 +9,11 @@
 
 namespace quellar::ui {
 
-class TBitBtn : public QPushButton {
+class IconButton : public QPushButton {
+  Q_OBJECT
+
  public:
-  explicit TBitBtn(QWidget* parent);
+  explicit IconButton(QWidget* parent);
   void SetGlyph(Glyph glyph);
 
  protected:

@@ -1,13 +1,17 @@
-#include "toolkit/form.h"
+#include "toolkit/window.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <stdexcept>
 
 #include "toolkit/application.h"
+#include "toolkit/screen_fit.h"
 
 namespace quellar::ui {
 
@@ -28,8 +32,12 @@ QFont MakeFont(const FontSpec& definition) {
   return font;
 }
 
-TForm::TForm(const FormSpec& definition, QWidget* parent)
-    : QWidget(parent, Qt::Window), client_(new QWidget(this)) {
+Window::Window(const WindowSpec& definition, Application& application, QWidget* parent)
+    : QWidget(parent, Qt::Window), application_(application), client_(new QWidget(this)) {
+  if (definition.dialog != (parent != nullptr)) {
+    throw std::invalid_argument(definition.dialog ? "a dialog window needs the window it belongs to"
+                                                  : "only a dialog window has a parent");
+  }
   Qt::WindowFlags flags = (definition.dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint;
@@ -52,29 +60,37 @@ TForm::TForm(const FormSpec& definition, QWidget* parent)
   move(definition.position);
 }
 
-void TForm::SetMainMenu(QMenuBar* menu) { layout()->setMenuBar(menu); }
+void Window::SetMainMenu(QMenuBar* menu) { layout()->setMenuBar(menu); }
 
-void TForm::closeEvent(QCloseEvent* event) {
+void Window::closeEvent(QCloseEvent* event) {
   if (modal_loop_ != nullptr) {
-    modal_result_ = TApplication::kModalCancel;
+    modal_result_ = Application::kModalCancel;
     modal_loop_->exit(0);
     event->accept();
-  } else if (Application != nullptr && Application->MainForm() == this) {
-    // The window stays on the screen until the program ends.
-    Application->Terminate();
+  } else if (closing_ends_program_) {
+    // The window stays on the screen until the program ends (unless another
+    // window keeps it running to save its work).
+    application_.RequestEnd();
     event->ignore();
   } else {
     event->accept();
   }
 }
 
-void TForm::SetTabOrder(const QList<QWidget*>& order) {
+void Window::SetTabOrder(const QList<QWidget*>& order) {
   tab_order_.clear();
   for (QWidget* control : order) tab_order_.append(control);
   for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void TForm::PlaceFrame(int attempts_left) {
+QPoint Window::FittedCorner(const QMargins& frame) const {
+  QScreen* screen = QGuiApplication::screenAt(position_);
+  if (screen == nullptr) screen = this->screen();
+  if (screen == nullptr) return position_;
+  return FitFrame(position_, size().grownBy(frame), screen->availableGeometry());
+}
+
+void Window::PlaceFrame(int attempts_left) {
   // The frame's size is known once the window manager has framed the
   // window; until then Qt puts the client area on the position. A window
   // manager still busy placing the window may overrule a move, so the
@@ -83,7 +99,7 @@ void TForm::PlaceFrame(int attempts_left) {
   if (window == nullptr || !isVisible()) return;
   const QMargins frame = window->frameMargins();
   if (!frame.isNull()) {
-    const QPoint client = position_ + QPoint(frame.left(), frame.top());
+    const QPoint client = FittedCorner(frame) + QPoint(frame.left(), frame.top());
     if (window->position() != client) window->setPosition(client);
   }
   if (attempts_left > 0) {
@@ -91,10 +107,13 @@ void TForm::PlaceFrame(int attempts_left) {
   }
 }
 
-void TForm::showEvent(QShowEvent* event) {
+void Window::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (!placed_) {
     placed_ = true;
+    // Before the window is mapped, with the frame it may already have.
+    const QWindow* window = windowHandle();
+    move(FittedCorner(window != nullptr ? window->frameMargins() : QMargins()));
     PlaceFrame(50);
   }
   if (focusWidget() != nullptr) return;

@@ -1,12 +1,17 @@
-#include "toolkit/edit.h"
+#include "toolkit/edit_box.h"
 
 #include <QFocusEvent>
 
+#include "toolkit/first_line_validator.h"
+
 namespace quellar::ui {
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent) { setFocusPolicy(Qt::StrongFocus); }
+EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setValidator(new FirstLineValidator(this));
+}
 
-void TEdit::focusInEvent(QFocusEvent* event) {
+void EditBox::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
   switch (event->reason()) {
     case Qt::MouseFocusReason:

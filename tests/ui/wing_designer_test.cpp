@@ -1,0 +1,141 @@
+// The calculator's "Projeto da asa…": one designer per program, made on
+// first use from the calculator's boxes (or the sample wing), independent of
+// the calculator, and asking about unsaved work when the program ends.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include "designer_window.h"
+#include "quellar/design.h"
+#include "ui_fixture.h"
+#include "wing_designer.h"
+
+using quellar::designer::DesignerWindow;
+using quellar::test::ActivateMain;
+using quellar::test::App;
+using quellar::test::FillBoxes;
+using quellar::test::Find;
+using quellar::test::Main;
+
+namespace {
+
+DesignerWindow* Designer() { return App().FindWindow<DesignerWindow>(); }
+
+void OpenFromMenu() { Find<QAction>("ProjetoDaAsa1")->trigger(); }
+
+// Closes the designer without saving and waits until it is destroyed.
+void CloseDesigner() {
+  if (DesignerWindow* window = Designer()) {
+    window->document().undo_stack()->setClean();
+    QVERIFY(window->close());
+    QTRY_VERIFY(Designer() == nullptr);
+  }
+}
+
+}  // namespace
+
+class WingDesignerTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() {
+    CloseDesigner();
+    ActivateMain();
+    FillBoxes({"", "", "", "", ""});
+  }
+  void cleanupTestCase() { CloseDesigner(); }
+
+  // What the calculator's boxes hold decides the first design.
+  void startsFromTheCalculatorsBoxes_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<bool>("from_boxes");
+    QTest::newRow("valid") << QStringList{"300", "200", "500"} << true;
+    QTest::newRow("hexadecimal, as the calculator reads it")
+        << QStringList{"$12C", "200", "-50"} << true;
+    QTest::newRow("empty") << QStringList{"", "", ""} << false;
+    QTest::newRow("not a number") << QStringList{"300", "abc", "500"} << false;
+    QTest::newRow("zero tip") << QStringList{"300", "0", "500"} << false;
+  }
+  void startsFromTheCalculatorsBoxes() {
+    QFETCH(QStringList, boxes);
+    QFETCH(bool, from_boxes);
+    FillBoxes(boxes);
+    OpenFromMenu();
+    DesignerWindow* window = Designer();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->parentWidget() == nullptr);
+    const quellar::Design& design = window->document().design();
+    if (from_boxes) {
+      QCOMPARE(design.planform.panels.size(), std::size_t{1});
+      QCOMPARE(design.planform.panels[0].span, 500.0);
+      QCOMPARE(design.planform.root_chord, 300.0);  // $12C too
+      QCOMPARE(design.planform.panels[0].tip_chord, 200.0);
+      QCOMPARE(design.planform.panels[0].sweep, boxes[2].toDouble());
+      // The span cell is open for typing, its text selected.
+      QVERIFY(quellar::test::BecomesActive(window));
+      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      QVERIFY(editor != nullptr && window->isAncestorOf(editor));
+      QCOMPARE(editor->selectedText(), QStringLiteral("500"));
+    } else {
+      QCOMPARE(design.name, std::string("Asa de exemplo"));
+    }
+  }
+
+  // Asked for again, the same window comes to the front, even minimised;
+  // the calculator minimised or hidden leaves it alone.
+  void oneDesignerIndependentOfTheCalculator() {
+    OpenFromMenu();
+    DesignerWindow* first = Designer();
+    first->showMinimized();
+    ActivateMain();
+    OpenFromMenu();
+    QCOMPARE(Designer(), first);
+    QVERIFY(!first->isMinimized());
+    QVERIFY(quellar::test::BecomesActive(first));
+    Main()->showMinimized();
+    QVERIFY(first->isVisible() && !first->isMinimized());
+    Main()->showNormal();
+  }
+
+  // Ending the program asks the designer first: "Cancelar" keeps it
+  // running, "Descartar" lets it end.
+  void endingAsksAboutUnsavedWork() {
+    OpenFromMenu();
+    DesignerWindow* window = Designer();
+    auto* root = window->findChild<QLineEdit*>(QStringLiteral("rootChordEdit"));
+    root->setFocus();
+    QTest::keyClick(root, Qt::Key_5);
+    QVERIFY(window->document().modified());
+    QStringList asked;
+    auto answer = [&](const QString& button) {
+      QTimer::singleShot(0, [&asked, button] {
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        asked << box->text();
+        for (QAbstractButton* b : box->buttons()) {
+          if (b->text().remove(QLatin1Char('&')) == button) b->click();
+        }
+      });
+    };
+    answer(QStringLiteral("Cancelar"));
+    QVERIFY(!App().RequestEnd());
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(Designer() == window && window->isVisible());
+    QVERIFY(!App().Terminated());
+    answer(QStringLiteral("Descartar"));
+    // Descartar closes the designer; the program's end is then queued, which
+    // this test does not let run: the loop below ends it.
+    QVERIFY(App().RequestEnd());
+    QCOMPARE(asked.size(), 2);
+    QTRY_VERIFY(Designer() == nullptr);
+  }
+};
+
+QUELLAR_UI_TEST_MAIN(WingDesignerTest)
+#include "wing_designer_test.moc"
