@@ -459,6 +459,21 @@ class WorkbenchTest : public QObject {
     QCOMPARE(Child<QLabel>(*window, "balanceTotalWeight")->text(), QStringLiteral("—"));
   }
 
+  // A box typed before the weighing has begun keeps its text, and counts
+  // once the weights come.
+  void balanceTypedInAnyOrder() {
+    auto window = Show(KnownWing());
+    auto* ballast = Child<QLineEdit>(*window, "balanceBallastPosition");
+    Type(ballast, QStringLiteral("-60"));
+    QVERIFY(!window->document().design().balance.has_value());
+    QCOMPARE(ballast->text(), QStringLiteral("-60"));
+    Type(Child<QLineEdit>(*window, "balanceFrontWeight"), QStringLiteral("300"));
+    QCOMPARE(ballast->text(), QStringLiteral("-60"));
+    QCOMPARE(window->document().design().balance->ballast_position, -60.0);
+    // The other boxes stay empty (read as 0) rather than filled in.
+    QCOMPARE(Child<QLineEdit>(*window, "balanceRearWeight")->text(), QString());
+  }
+
   // Positions follow the design's unit.
   void balanceInInches() {
     Design design = KnownWing();

@@ -21,12 +21,12 @@ QString Grams(double grams, NumberFormat format) {
   return FormatDecimal(grams, kWeightDecimals, format) + QStringLiteral(" g");
 }
 
-// Whether the box's text already reads as the value that would be shown.
-bool ShowsValue(const QLineEdit* box, const QString& shown, NumberFormat format) {
-  const std::optional<double> typed = ParseDecimal(box->text(), format);
-  const std::optional<double> wanted = ParseDecimal(shown, format);
-  if (!typed || !wanted) return box->text().trimmed() == shown;
-  return *typed == *wanted;
+bool SameReadings(const std::optional<BalanceReadings>& a,
+                  const std::optional<BalanceReadings>& b) {
+  if (!a || !b) return a.has_value() == b.has_value();
+  return a->front_weight == b->front_weight && a->front_position == b->front_position &&
+         a->rear_weight == b->rear_weight && a->rear_position == b->rear_position &&
+         a->ballast_position == b->ballast_position && a->battery_weight == b->battery_weight;
 }
 
 void MarkInvalid(QLineEdit* box, const QString& reason) {
@@ -237,6 +237,15 @@ void BalancePanel::BoxEdited() {
 void BalancePanel::Show(const Design& design, const std::optional<DesignAnalysis>& analysis,
                         bool restoring, const QString& problem) {
   problem_ = problem;
+  // The boxes are rewritten only when they no longer say what the design
+  // holds (an undo, another file, the unit): what is being typed, a box
+  // left empty or a text that is not a number yet stays as it is.
+  bool unreadable = false;
+  for (QLineEdit* box : boxes_) {
+    unreadable = unreadable || (!box->text().trimmed().isEmpty() &&
+                                !ParseDecimal(box->text(), format_).has_value());
+  }
+  const bool differs = !unreadable && !SameReadings(Readings(), design.balance);
   const bool units_changed = units_ != design.units;
   units_ = design.units;
   analysis_ = analysis;
@@ -258,7 +267,7 @@ void BalancePanel::Show(const Design& design, const std::optional<DesignAnalysis
                                      format_)
                      : FormatDecimal(values[i], kWeightDecimals, format_);
     }
-    if (restoring || units_changed || !ShowsValue(boxes_[i], shown, format_)) {
+    if (restoring || units_changed || differs) {
       boxes_[i]->setText(shown);
       MarkInvalid(boxes_[i], {});
     }

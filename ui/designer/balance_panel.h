@@ -30,10 +30,11 @@ class BalancePanel : public QWidget {
 
   // Shows `design`'s readings (in its unit) and the results against
   // `analysis` (the last valid analysis; nullopt: results are shown as not
-  // available). Boxes whose text already reads as the value shown are left
-  // alone unless `restoring` (an undo, a redo, a file opened), so typing is
-  // never disturbed. A `problem` with the readings (the core's message, such
-  // as a negative weight) is shown in place of the results.
+  // available). The boxes are rewritten only when what they read differs
+  // from the design's readings, the unit changed or `restoring` (an undo, a
+  // redo, a file opened), so typing is never disturbed. A `problem` with the
+  // readings (the core's message, such as a negative weight) is shown in
+  // place of the results.
   void Show(const Design& design, const std::optional<DesignAnalysis>& analysis, bool restoring,
             const QString& problem = {});
 
