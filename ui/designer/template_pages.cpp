@@ -286,6 +286,40 @@ void PaintFooter(const Page& page, const QSizeF& printable, const TemplateLayout
   page.Text(arrow_u - 2, top + 16, QStringLiteral("voo"), 8, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+// On a tile away from the root, the names of the lines across it (which the
+// root's tile names at its left), just inside its left overlap, pushed apart
+// so that none covers another.
+void PaintMarkNames(const Page& page, const QPointF& origin, const QSizeF& window,
+                    const Design& design, const DesignAnalysis& analysis,
+                    const TemplateOptions& options) {
+  struct Name {
+    double v;
+    QString text;
+  };
+  auto named = [&](const char* name, double x) {
+    return Name{origin.y() + x, QString::fromUtf8(name) + QLatin1Char(' ') +
+                                    FormatLengthLabel(x, design.units, options.format)};
+  };
+  std::vector<Name> names = {
+      named("CG", analysis.cg),
+      named("PN", analysis.lattice.np),
+      named("25 % CMA", analysis.geometry.np_geometric),
+      named("CG a 15 %", analysis.cg_forward_limit),
+      named("CG a 5 %", analysis.cg_aft_limit),
+  };
+  std::sort(names.begin(), names.end(), [](const Name& a, const Name& b) { return a.v < b.v; });
+  constexpr double kLine = 3.6;  // mm between names
+  double previous = -1e9;
+  for (Name& name : names) {
+    name.v = std::max(name.v, previous + kLine);
+    previous = name.v;
+    if (name.v > kLine && name.v < window.height() - kLine) {
+      page.Text(kTileOverlap + 2, name.v, name.text, 7, Qt::AlignLeft | Qt::AlignVCenter, false,
+                true);
+    }
+  }
+}
+
 void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
                    std::size_t index, int page_number, int page_count, const Design& design,
                    const DesignAnalysis& analysis, const TemplateOptions& options) {
@@ -301,6 +335,7 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
                       analysis, PrintStyle(design, options), false);
   painter.setRenderHint(QPainter::Antialiasing, true);
   PaintStationDistances(page, origin, design, analysis, options);
+  if (tile.column > 0) PaintMarkNames(page, origin, layout.window, design, analysis, options);
 
   // Where the neighbours' edges fall, and the marks to line them up by.
   painter.setPen(page.Pen(QColor(120, 120, 120), 0.15, Qt::DashLine));
