@@ -39,13 +39,18 @@ Extended Quiet(Extended nan) {
   return Extended::FromBits(nan.sign_exponent, nan.significand | Extended::kIntegerBit | kQuietBit);
 }
 
-// The NaN an operation with NaN operands delivers: the one with the larger
-// significand when both are NaNs, quieted.
+// The NaN an operation with NaN operands delivers, quieted: when both are
+// NaNs, the one with the larger significand (a quiet one thus before a
+// signalling one), and of two with equal significands the positive one,
+// whichever operand it is.
 Extended PropagateNaN(Extended a, Extended b) {
   const bool a_nan = KindOf(a) == Kind::kNaN;
   const bool b_nan = KindOf(b) == Kind::kNaN;
   if (a_nan && b_nan) {
-    return Quiet((a.significand << 1) >= (b.significand << 1) ? a : b);
+    const std::uint64_t a_bits = a.significand << 1;
+    const std::uint64_t b_bits = b.significand << 1;
+    if (a_bits != b_bits) return Quiet(a_bits > b_bits ? a : b);
+    return Quiet(a.Negative() ? b : a);
   }
   return Quiet(a_nan ? a : b);
 }

@@ -80,15 +80,14 @@ std::size_t Layout(const DecimalForm& form, char separator, char* text) {
 
 }  // namespace
 
-void AppendGeneral15(Extended x, std::string* out) {
-  const char separator = LocaleDecimalSeparator();
+void AppendGeneral15(Extended x, NumberFormat format, std::string* out) {
   char text[kBufferLength];
-  out->append(text, Layout(ToDecimalForm(x), separator, text));
+  out->append(text, Layout(ToDecimalForm(x), format.decimal_separator, text));
 }
 
-std::string FormatGeneral15(Extended x) {
+std::string FormatGeneral15(Extended x, NumberFormat format) {
   std::string text;
-  AppendGeneral15(x, &text);
+  AppendGeneral15(x, format, &text);
   return text;
 }
 

@@ -180,7 +180,7 @@ void TForm1::BitBtn1Click(QObject*) {
   const QByteArray root = Edit1->text().toUtf8();
   const QByteArray tip = Edit2->text().toUtf8();
   const QByteArray sweep = Edit3->text().toUtf8();
-  const CgOutputs cg = ComputeWingCG(View(root), View(tip), View(sweep));
+  const CgOutputs cg = ComputeWingCG(View(root), View(tip), View(sweep), ui::Application->Format());
   Edit4->setText(QString::fromStdString(cg.normal_text));
   Edit5->setText(QString::fromStdString(cg.forward_text));
 }

@@ -61,6 +61,31 @@ TEST(Extended, OperationsRoundOnceToNearestEven) {
   }
 }
 
+// NaN operands as the x87 unit answers them: quieted, the larger significand
+// of two NaNs, and of equal significands the positive NaN, in either order.
+TEST(Extended, NaNOperandsPropagateAsOnTheX87Unit) {
+  const Extended quiet = X(0x7FFF, 0xC000000000000001u);
+  const Extended negative_quiet = X(0xFFFF, 0xC000000000000001u);
+  const Extended signalling = X(0x7FFF, 0x8000000000000001u);
+  const Extended negative_signalling = X(0xFFFF, 0x8000000000000001u);
+  const Extended big_signalling = X(0x7FFF, 0xBFFFFFFFFFFFFFFFu);
+  const Extended indefinite = X(0xFFFF, 0xC000000000000000u);
+  const OpCase cases[] = {
+      {"NaN x 1", Multiply(signalling, kOne), X(0x7FFF, 0xC000000000000001u)},
+      {"1 + -NaN", Add(kOne, negative_signalling), X(0xFFFF, 0xC000000000000001u)},
+      {"-NaN x NaN", Multiply(negative_quiet, quiet), quiet},
+      {"NaN x -NaN", Multiply(quiet, negative_quiet), quiet},
+      {"-NaN / NaN", Divide(negative_signalling, signalling), X(0x7FFF, 0xC000000000000001u)},
+      {"NaN + -NaN", Add(signalling, negative_signalling), X(0x7FFF, 0xC000000000000001u)},
+      {"quiet before signalling", Multiply(big_signalling, indefinite), indefinite},
+      {"quiet before signalling, swapped", Add(indefinite, big_signalling), indefinite},
+      {"the larger significand", Divide(negative_quiet, indefinite), negative_quiet},
+  };
+  for (const OpCase& c : cases) {
+    EXPECT_EQ(c.result, c.expected) << c.what;
+  }
+}
+
 TEST(Extended, NarrowingToDoubleRoundsToNearestEven) {
   const double one_ulp_up = std::bit_cast<double>(std::bit_cast<std::uint64_t>(1.0) + 1);
   const struct {

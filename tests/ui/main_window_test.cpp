@@ -358,7 +358,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(BoxTexts()[3], QStringLiteral("296,666666666667"));
     qputenv("LC_ALL", "C");
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(quellar::LocaleDecimalSeparator(), '.');
+    QCOMPARE(quellar::ui::Application->Format().decimal_separator, '.');
   }
 };
 

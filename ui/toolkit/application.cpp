@@ -23,10 +23,12 @@ namespace {
 
 // The Qt application object with the program's last line of defence: an
 // error that a handler let through is handled here rather than left to
-// unwind further. It also watches for locale changes.
+// unwind further. It also watches for locale changes and keeps *format in
+// step with them.
 class GuardedApplication : public QApplication {
  public:
-  using QApplication::QApplication;
+  GuardedApplication(int& argc, char** argv, NumberFormat* format)
+      : QApplication(argc, argv), format_(format) {}
 
   bool notify(QObject* receiver, QEvent* event) override {
     try {
@@ -40,9 +42,12 @@ class GuardedApplication : public QApplication {
  protected:
   bool event(QEvent* event) override {
     // Later results use the new separator; those already shown stay.
-    if (event->type() == QEvent::LocaleChange) RefreshNumberFormat();
+    if (event->type() == QEvent::LocaleChange) *format_ = NumberFormatFromEnvironment();
     return QApplication::event(event);
   }
+
+ private:
+  NumberFormat* format_;
 };
 
 // While the display opens, Qt's messages are held back so that a failure
@@ -60,7 +65,8 @@ void HoldStartupMessage(QtMsgType type, const QMessageLogContext&, const QString
   if (held_messages != nullptr) held_messages->append(text);
 }
 
-std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, std::string program) {
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, std::string program,
+                                          NumberFormat* format) {
   if (!DisplayNamed()) {
     std::fputs(NoDisplayLine(program).c_str(), stderr);
     std::exit(1);
@@ -69,7 +75,7 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char** argv, std::string pr
   held_messages = &held;
   program_name = &program;
   const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
-  auto app = std::make_unique<GuardedApplication>(argc, argv);
+  auto app = std::make_unique<GuardedApplication>(argc, argv, format);
   qInstallMessageHandler(previous);
   held_messages = nullptr;
   program_name = nullptr;
@@ -84,10 +90,10 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) {
+TApplication::TApplication(int& argc, char** argv) : number_format_(NumberFormatFromEnvironment()) {
   const std::string executable = RunningExecutablePath(argc > 0 ? argv[0] : nullptr);
   title_ = TitleFromExecutablePath(executable);
-  qt_ = OpenDisplay(argc, argv, FileName(executable));
+  qt_ = OpenDisplay(argc, argv, FileName(executable), &number_format_);
   QCoreApplication::setApplicationName(title_);
   // The main window's close ends the program through the terminate request,
   // never through the last window going away.

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "quellar/number_format.h"
+
 class QApplication;
 class QWidget;
 
@@ -28,7 +30,8 @@ class TApplication {
   // Opens the display and makes the Qt application object; the title comes
   // from the running executable's file name by the title rule. When no
   // display can be opened, writes one line to standard error and ends the
-  // process with exit code 1. Sets the global `Application`.
+  // process with exit code 1. Reads the number format from the environment
+  // before the display opens. Sets the global `Application`.
   TApplication(int& argc, char** argv);
   // Destroys the owned windows, the last created first.
   ~TApplication();
@@ -37,6 +40,10 @@ class TApplication {
 
   const QString& Title() const { return title_; }
   QApplication& Qt() const { return *qt_; }
+  // How numbers are written: the decimal separator of the locale that
+  // LC_ALL, LC_NUMERIC or LANG names, read at start-up and again whenever Qt
+  // announces a locale change (results already shown stay as they are).
+  NumberFormat Format() const { return number_format_; }
 
   // Creates a window of type T (constructed from its parent widget), owned
   // by the application. The first window created is the main window; later
@@ -99,6 +106,7 @@ class TApplication {
   QWidget* MainFormWidget() const;
   void Adopt(std::unique_ptr<TForm> form);
 
+  NumberFormat number_format_;
   std::unique_ptr<QApplication> qt_;
   QString title_;
   std::vector<std::unique_ptr<TForm>> forms_;
