@@ -5,9 +5,11 @@
 namespace quellar {
 namespace {
 
-// X and F, without the texts.
+// X and F, without the texts. X is held as the extended real it was
+// computed as, already at double precision: widening its double gives it
+// back exactly, so the texts need no round trip through a double.
 struct Values {
-  double normal = 0;
+  Extended normal;
   Extended forward;
 };
 
@@ -40,7 +42,7 @@ bool ComputeValues(const CgInputs& inputs, Values* values, CgError* error) {
   const Extended c = Extended::FromInt64(inputs.sweep);
   const Extended x = RoundToDoublePrecision(Add(Multiply(c, s), q));
 
-  values->normal = RoundToDouble(x);  // exact
+  values->normal = x;
   // The forward CG lies ahead of the normal one: 0.9 X behind the root's
   // leading edge, or 1.1 X ahead of it when X itself is negative.
   const bool ahead = x.Negative() && x.significand != 0;
@@ -66,9 +68,9 @@ bool Calculate(std::string_view root_text, std::string_view tip_text, std::strin
   return ComputeValues(inputs, values, error);
 }
 
-// How the results are shown: X widened back from its double, F as kept.
+// How the results are shown: X (the value of its double) and F as kept.
 void AppendNormalText(const Values& values, NumberFormat format, std::string* out) {
-  AppendGeneral15(Extended::FromDouble(values.normal), format, out);
+  AppendGeneral15(values.normal, format, out);
 }
 void AppendForwardText(const Values& values, NumberFormat format, std::string* out) {
   AppendGeneral15(values.forward, format, out);
@@ -76,7 +78,7 @@ void AppendForwardText(const Values& values, NumberFormat format, std::string* o
 
 // Replaces *out whole: the numbers and both texts.
 void SetOutputs(const Values& values, NumberFormat format, CgOutputs* out) {
-  out->normal = values.normal;
+  out->normal = RoundToDouble(values.normal);  // exact
   out->forward = values.forward;
   out->normal_text.clear();
   AppendNormalText(values, format, &out->normal_text);
@@ -86,7 +88,7 @@ void SetOutputs(const Values& values, NumberFormat format, CgOutputs* out) {
 
 CgOutputs NumbersOnly(const Values& values) {
   CgOutputs out;
-  out.normal = values.normal;
+  out.normal = RoundToDouble(values.normal);  // exact
   out.forward = values.forward;
   return out;
 }
