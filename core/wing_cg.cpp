@@ -35,10 +35,12 @@ bool ComputeValues(const CgInputs& inputs, Values* values, CgError* error) {
   const std::int64_t ds = 3 * sum;
 
   // Each quotient, and X, rounded to a double but kept as an extended real.
-  const Extended q =
-      RoundToDoublePrecision(Divide(Extended::FromMagnitude(false, nq), Extended::FromInt64(dq)));
-  const Extended s =
-      RoundToDoublePrecision(Divide(Extended::FromInt64(ns), Extended::FromInt64(ds)));
+  // The divisors 6(a + b) and 3(a + b) share their significand.
+  const auto [nq_over_dq, ns_over_ds] =
+      DividePair(Extended::FromMagnitude(false, nq), Extended::FromInt64(ns),
+                 Extended::FromInt64(dq), Extended::FromInt64(ds));
+  const Extended q = RoundToDoublePrecision(nq_over_dq);
+  const Extended s = RoundToDoublePrecision(ns_over_ds);
   const Extended c = Extended::FromInt64(inputs.sweep);
   const Extended x = RoundToDoublePrecision(Add(Multiply(c, s), q));
 

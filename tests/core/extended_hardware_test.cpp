@@ -199,6 +199,35 @@ TEST_F(ExtendedHardwareTest, ArithmeticMatchesTheX87Unit) {
   }
 }
 
+// Two quotients whose divisors share a significand (6n and 3n), as the
+// wing CG divides, and pairs whose divisors do not.
+TEST_F(ExtendedHardwareTest, PairedDivisionMatchesTheX87Unit) {
+  OperandSource source(Seed() + 2);
+  int failures = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    const Extended a = source.Any();
+    const Extended b = source.Any();
+    const Extended c = source.Any();
+    Extended d = source.Any();
+    // The same significand, another exponent (never an unnormal, which the
+    // x87 unit refuses and the software takes at its face value).
+    if (i % 4 != 0 && (c.significand & Extended::kIntegerBit) != 0) {
+      const auto field = static_cast<std::uint16_t>(1 + source.Bits() % 0x7FFE);
+      d = Extended::FromBits(static_cast<std::uint16_t>((d.sign_exponent & 0x8000) | field),
+                             c.significand);
+    }
+    const auto [a_over_c, b_over_d] = DividePair(a, b, c, d);
+    const Extended hard_a = FromHardware(ToHardware(a) / ToHardware(c));
+    const Extended hard_b = FromHardware(ToHardware(b) / ToHardware(d));
+    if ((a_over_c != hard_a || b_over_d != hard_b) && ++failures <= 10) {
+      ADD_FAILURE() << "DividePair(" << Hex(a) << ", " << Hex(b) << ", " << Hex(c) << ", " << Hex(d)
+                    << "): software " << Hex(a_over_c) << " " << Hex(b_over_d) << ", hardware "
+                    << Hex(hard_a) << " " << Hex(hard_b);
+    }
+  }
+  EXPECT_EQ(failures, 0);
+}
+
 TEST_F(ExtendedHardwareTest, ConversionsMatchTheX87Unit) {
   OperandSource source(Seed() + 1);
   int failures = 0;
