@@ -13,8 +13,9 @@ struct Values {
   Extended forward;
 };
 
-// X and F into *values, or false with *error set.
-bool ComputeValues(const CgInputs& inputs, Values* values, CgError* error) {
+// X and F into *values, or false with *error set. Flattened: where the
+// build lets the compiler see across files, the arithmetic is inlined here.
+[[gnu::flatten]] bool ComputeValues(const CgInputs& inputs, Values* values, CgError* error) {
   const std::int64_t a = inputs.root;
   const std::int64_t b = inputs.tip;
   const std::int64_t sum = a + b;
