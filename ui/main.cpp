@@ -6,15 +6,11 @@
 
 #include "app_icon.h"
 #include "main_window.h"
-#include "quellar/number_format.h"
 #include "toolkit/application.h"
 #include "toolkit/startup.h"
 #include "toolkit/title_rule.h"
 
 int main(int argc, char** argv) {
-  // The decimal separator is read before any window exists.
-  quellar::RefreshNumberFormat();
-
   // Exits with code 1 and one line on standard error without a display.
   quellar::ui::Application application(argc, argv);
   try {

@@ -17,19 +17,19 @@ struct BalanceReadings {
 };
 
 enum class BalanceVerdict {
-  kOk,                  // ballast (or a battery move) reaches the target
-  kAtTarget,            // already within 0.05 mm of the target
-  kNoWeight,            // the total weight is 0 (or less)
-  kBallastWrongSide,    // ballast at that position moves the CG away from the target
-  kBallastAtTarget,     // the ballast position is the target itself
+  kOk,                // ballast (or a battery move) reaches the target
+  kAtTarget,          // already within 0.05 mm of the target
+  kNoWeight,          // the total weight is 0 (or less)
+  kBallastWrongSide,  // ballast at that position moves the CG away from the target
+  kBallastAtTarget,   // the ballast position is the target itself
 };
 
 struct BalanceResult {
   BalanceVerdict verdict = BalanceVerdict::kOk;
-  double total_weight = 0;           // g
-  double measured_cg = 0;            // x, mm
-  double static_margin = 0;          // % of the MAC that the measured CG gives against np
-  double ballast = 0;                // g to add at ballast_position; 0 unless kOk
+  double total_weight = 0;              // g
+  double measured_cg = 0;               // x, mm
+  double static_margin = 0;             // % of the MAC that the measured CG gives against np
+  double ballast = 0;                   // g to add at ballast_position; 0 unless kOk
   std::optional<double> battery_shift;  // mm to move the battery (negative: forward)
 };
 

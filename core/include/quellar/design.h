@@ -30,10 +30,10 @@ inline constexpr double kStaticMarginHigh = 15;
 
 struct DesignAnalysis {
   Geometry geometry;
-  LatticeResult lattice;      // np and cl_alpha
-  double static_margin = 0;   // as chosen
-  double cg = 0;              // np - static_margin / 100 * mac
-  double cg_aft_limit = 0;    // at kStaticMarginLow
+  LatticeResult lattice;        // np and cl_alpha
+  double static_margin = 0;     // as chosen
+  double cg = 0;                // np - static_margin / 100 * mac
+  double cg_aft_limit = 0;      // at kStaticMarginLow
   double cg_forward_limit = 0;  // at kStaticMarginHigh
   std::optional<BalanceResult> balance;
 };

@@ -17,8 +17,8 @@ struct Panel {
 };
 
 struct Planform {
-  double root_chord = 0;       // > 0
-  std::vector<Panel> panels;   // 1 to kMaxPanels
+  double root_chord = 0;      // > 0
+  std::vector<Panel> panels;  // 1 to kMaxPanels
 };
 
 inline constexpr int kMaxPanels = 16;

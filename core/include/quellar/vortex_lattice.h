@@ -17,7 +17,8 @@ enum class SpanwiseSpacing {
 // 0.1 % of the MAC of the converged value on the validation wings.
 struct LatticeOptions {
   int chordwise = 0;  // boxes along the chord (0: the default)
-  int spanwise = 0;   // boxes along the half span, shared among the panels by their spans (0: the default)
+  int spanwise =
+      0;  // boxes along the half span, shared among the panels by their spans (0: the default)
   SpanwiseSpacing spacing = SpanwiseSpacing::kCosine;
 };
 
