@@ -2,9 +2,10 @@
 
 namespace quellar::cli {
 
-#define QUELLAR_CG_USAGE               \
-  "Usage: quellar-cg ROOT TIP SWEEP\n" \
-  "       quellar-cg --batch\n"        \
+#define QUELLAR_CG_USAGE                       \
+  "Usage: quellar-cg ROOT TIP SWEEP\n"         \
+  "       quellar-cg --batch\n"                \
+  "       quellar-cg --design FILE [--json]\n" \
   "       quellar-cg --help | --version\n"
 
 const char kUsage[] = QUELLAR_CG_USAGE;
@@ -22,22 +23,38 @@ const char kHelp[] = QUELLAR_CG_USAGE
     "\n"
     "  --batch    read lines ROOT<TAB>TIP<TAB>SWEEP from standard input and write\n"
     "             one line for each: N<TAB>F, or error<TAB>MESSAGE\n"
+    "  --design FILE\n"
+    "             read the wing design FILE (.quellar) and print its results:\n"
+    "             span, area, mean aerodynamic chord, the neutral point by vortex\n"
+    "             lattice and by the 25 % rule, the CG for the design's static\n"
+    "             margin and its 5 to 15 % range, and the weighing if it has one,\n"
+    "             as a short report in Portuguese\n"
+    "  --json     with --design: one JSON object instead, full precision, in\n"
+    "             millimetres, with \".\" as decimal separator\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
-    "These are options only when given alone. Three arguments are always the\n"
-    "three values, so negative values need no quoting and \"--\" has no special\n"
+    "--batch, --help and --version are options only when given alone, --json\n"
+    "only after --design FILE. Otherwise three arguments are always the three\n"
+    "values, so negative values need no quoting and \"--\" has no special\n"
     "meaning. A value is a 32-bit integer, decimal or hexadecimal ($FA, 0xFA),\n"
     "with optional leading spaces and sign; anything else, the empty text\n"
     "included, is reported as not a valid integer value. Numbers are written\n"
     "with the decimal separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
     "\n"
-    "Exit status: 0 when every result was computed; 1 when a value was invalid,\n"
-    "a divisor was zero, or reading or writing failed; 2 on a usage error.\n";
+    "Exit status: 0 when every result was computed; 1 when a value, a design\n"
+    "file or its design was invalid, a divisor was zero, or reading or writing\n"
+    "failed; 2 on a usage error.\n";
 
 Command ParseCommand(int argc, const char* const* argv) {
   Command command;
-  if (argc == 4) {
+  if (argc >= 2 && std::string_view(argv[1]) == "--design") {
+    if (argc == 3 || (argc == 4 && std::string_view(argv[3]) == "--json")) {
+      command.mode = Mode::kDesign;
+      command.design = argv[2];
+      command.json = argc == 4;
+    }
+  } else if (argc == 4) {
     command.mode = Mode::kSingle;
     command.root = argv[1];
     command.tip = argv[2];

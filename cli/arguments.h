@@ -5,7 +5,7 @@
 
 namespace quellar::cli {
 
-enum class Mode { kSingle, kBatch, kHelp, kVersion, kUsageError };
+enum class Mode { kSingle, kBatch, kDesign, kHelp, kVersion, kUsageError };
 
 struct Command {
   Mode mode = Mode::kUsageError;
@@ -13,11 +13,18 @@ struct Command {
   std::string_view root;
   std::string_view tip;
   std::string_view sweep;
+  // The design file and whether JSON is asked for; set for kDesign only.
+  std::string_view design;
+  bool json = false;
 };
 
 // Reads the arguments after the program name. "--batch", "--help" and
-// "--version" are options only when given alone; three arguments are always
-// the three values, whatever they look like. Anything else is a usage error.
+// "--version" are options only when given alone. "--design FILE", optionally
+// followed by "--json", asks for a design's results (FILE is taken as given,
+// whatever it looks like); since "--design" is never an integer text, a
+// first argument "--design" wins over the rule that three arguments are
+// always the three values, whatever they look like. Anything else is a usage
+// error.
 Command ParseCommand(int argc, const char* const* argv);
 
 // The usage summary and the full help text, each ending in a line break.

@@ -6,6 +6,7 @@
 
 #include "arguments.h"
 #include "batch.h"
+#include "design.h"
 #include "output.h"
 #include "quellar/number_format.h"
 #include "single.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
         return RunSingle(command.root, command.tip, command.sweep, format);
       case Mode::kBatch:
         return RunBatch(STDIN_FILENO, STDOUT_FILENO, format);
+      case Mode::kDesign:
+        return RunDesign(command.design, command.json, format);
       case Mode::kHelp:
         return WriteStandardOutput(kHelp) ? 0 : 1;
       case Mode::kVersion:

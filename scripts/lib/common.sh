@@ -40,7 +40,7 @@ ensure_locale() {
 }
 
 # Packages every build needs.
-BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config)
+BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config libeigen3-dev nlohmann-json3-dev)
 # The desktop program.
 UI_PACKAGES=(qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation)
 # Tests, fuzzing and the real-display run.

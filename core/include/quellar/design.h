@@ -27,6 +27,16 @@ struct Design {
 // The recommended static-margin band, % of the MAC.
 inline constexpr double kStaticMarginLow = 5;
 inline constexpr double kStaticMarginHigh = 15;
+// The static margins a design may hold, % of the MAC.
+inline constexpr double kMinStaticMargin = -50;
+inline constexpr double kMaxStaticMargin = 50;
+// A weighing's readings: weights from 0 to this many grams, positions of at
+// most kMaxLength in size, the battery no heavier than the model.
+inline constexpr double kMaxWeight = 1000000;
+
+// Checks a design's static margin and weighing (the planform's rules are
+// ValidatePlanform's); nullopt when valid.
+std::optional<DesignError> ValidateDesignValues(const Design& design);
 
 struct DesignAnalysis {
   Geometry geometry;
@@ -38,7 +48,11 @@ struct DesignAnalysis {
   std::optional<BalanceResult> balance;
 };
 
-// Validates and computes everything; the error names the faulty field.
+// Validates (ValidatePlanform, then ValidateDesignValues) and computes
+// everything; the error names the faulty field. A planform of proportions so
+// extreme (neighbouring dimensions a million times apart) that the lattice
+// gives no meaningful answer (a lift slope not above 0, or an NP off the
+// wing's chords) is an error for kPanels too.
 // Never throws for any input (NaN, infinities, empty panel lists included).
 std::variant<DesignAnalysis, DesignError> AnalyseDesign(const Design& design,
                                                         const LatticeOptions& lattice = {});

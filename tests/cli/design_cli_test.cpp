@@ -1,0 +1,172 @@
+// quellar-cg --design FILE [--json]: the core's report and JSON exactly,
+// one line on standard error for every file it cannot use, usage errors.
+#include <gtest/gtest.h>
+#include <locale.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "quellar/design.h"
+#include "quellar/design_file.h"
+#include "quellar/design_report.h"
+#include "run_program.h"
+
+namespace quellar::testing {
+namespace {
+
+const char kExample[] = R"({
+  "format": "quellar-wing",
+  "version": 1,
+  "name": "Asa voadora 1200",
+  "root_chord": 250,
+  "panels": [ { "span": 500, "tip_chord": 150, "sweep": 150 },
+              { "span": 120.5, "tip_chord": 90, "sweep": 60 } ],
+  "static_margin": 8,
+  "units": "mm",
+  "balance": { "front_weight": 412, "front_position": 40, "rear_weight": 188, "rear_position": 220, "ballast_position": -60 }
+}
+)";
+
+// Writes `text` to a file of the test's own and returns its path.
+std::string WriteFile(const std::string& name, const std::string& text) {
+  const std::string path = ::testing::TempDir() + "quellar-design-cli-" + name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+ProgramRun RunCg(const std::vector<std::string>& args, const char* locale = "LC_ALL=C") {
+  ProgramOptions options;
+  options.locale = {locale};
+  return RunProgram(QUELLAR_CG_PATH, args, options);
+}
+
+struct Analysed {
+  Design design;
+  DesignAnalysis analysis;
+};
+
+Analysed AnalyseInProcess(const std::string& text) {
+  Analysed out;
+  out.design = std::get<Design>(ReadDesign(text));
+  out.analysis = std::get<DesignAnalysis>(AnalyseDesign(out.design));
+  return out;
+}
+
+TEST(CgDesign, PrintsTheCoreReportInTheLocale) {
+  locale_t probe = newlocale(LC_NUMERIC_MASK, "pt_BR.UTF-8", nullptr);
+  ASSERT_NE(probe, nullptr) << "the pt_BR.UTF-8 locale is missing; ./scripts/test generates it";
+  freelocale(probe);
+  const std::string path = WriteFile("example.quellar", kExample);
+  const Analysed a = AnalyseInProcess(kExample);
+  for (const auto& [locale, separator] :
+       {std::pair{"LC_ALL=pt_BR.UTF-8", ','}, std::pair{"LC_ALL=C", '.'}}) {
+    SCOPED_TRACE(locale);
+    const ProgramRun run = RunCg({"--design", path}, locale);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, FormatDesignReport(a.design, a.analysis, {separator}));
+    EXPECT_NE(run.out.find(std::string("Envergadura: 1241") + separator + "0 mm\n"),
+              std::string::npos)
+        << run.out;
+  }
+}
+
+TEST(CgDesign, JsonReadsBackToTheSameResults) {
+  const std::string path = WriteFile("example.quellar", kExample);
+  const Analysed a = AnalyseInProcess(kExample);
+  // The locale never changes the JSON.
+  const ProgramRun run = RunCg({"--design", path, "--json"}, "LC_ALL=pt_BR.UTF-8");
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  const Geometry& g = a.analysis.geometry;
+  const std::pair<const char*, double> values[] = {
+      {"span", g.span},
+      {"area", g.area},
+      {"aspect_ratio", g.aspect_ratio},
+      {"taper", g.taper},
+      {"mac", g.mac},
+      {"mac_y", g.mac_y},
+      {"mac_x", g.mac_x},
+      {"np_geometric", g.np_geometric},
+      {"np", a.analysis.lattice.np},
+      {"cl_alpha", a.analysis.lattice.cl_alpha},
+      {"static_margin", 8},
+      {"cg", a.analysis.cg},
+      {"cg_aft_limit", a.analysis.cg_aft_limit},
+      {"cg_forward_limit", a.analysis.cg_forward_limit},
+  };
+  for (const auto& [name, value] : values) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(json.contains(name));
+    EXPECT_EQ(json[name].get<double>(), value);
+  }
+  EXPECT_EQ(json["balance"]["measured_cg"].get<double>(), (412 * 40 + 188 * 220) / 600.0);
+  EXPECT_EQ(json["balance"]["static_margin"].get<double>(), a.analysis.balance->static_margin);
+  // Nose-heavy already: ballast at the nose cannot help.
+  EXPECT_EQ(a.analysis.balance->verdict, BalanceVerdict::kBallastWrongSide);
+  EXPECT_EQ(json["balance"]["verdict"], "ballast_wrong_side");
+}
+
+struct BadCase {
+  const char* what;
+  std::string path;
+  std::string message;
+};
+
+TEST(CgDesign, FilesItCannotUseGiveOneLineAndExit1) {
+  std::string too_large = kExample;
+  too_large.insert(1, std::string(kMaxDesignFileSize, ' '));
+  const BadCase cases[] = {
+      {"missing", ::testing::TempDir() + "quellar-design-cli-none.quellar", "o arquivo não existe"},
+      {"a folder", ::testing::TempDir(), "é uma pasta, não um arquivo"},
+      {"not JSON", WriteFile("bad.quellar", "{\n  \"format\": quellar\n}"),
+       "linha 2, coluna 13: o texto não é JSON válido"},
+      {"newer", WriteFile("newer.quellar", R"({"format": "quellar-wing", "version": 2})"),
+       "linha 1, coluna 39: a versão 2 precisa de um Quellar mais novo"},
+      {"invalid design",
+       WriteFile("zero.quellar", R"({"format": "quellar-wing", "version": 1, "root_chord": 250,
+  "panels": [{"span": 500, "tip_chord": 150, "sweep": 1}, {"span": 5, "tip_chord": 0, "sweep": 1}]})"),
+       "linha 2, coluna 84: painel 2: a corda da ponta deve ser maior que 0"},
+      {"too large", WriteFile("large.quellar", too_large),
+       "o arquivo tem mais de 1 MiB e não pode ser um projeto de asa"},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const bool json : {false, true}) {
+      std::vector<std::string> args = {"--design", c.path};
+      if (json) args.push_back("--json");
+      const ProgramRun run = RunCg(args);
+      EXPECT_EQ(run.exit_code, 1);
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "quellar-cg: " + c.path + ": " + c.message + "\n");
+    }
+  }
+}
+
+TEST(CgDesign, UsageErrors) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--design"},
+      {"--design", "a.quellar", "b.quellar"},
+      {"--design", "a.quellar", "--json", "x"},
+      {"--json"},
+      {"--json", "--design"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const ProgramRun run = RunCg(args);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("Usage: quellar-cg ROOT TIP SWEEP\n")) << run.err;
+  }
+  // Three arguments that do not start with --design are still three values.
+  const ProgramRun values = RunCg({"--json", "--design", "x"});
+  EXPECT_EQ(values.exit_code, 1);
+  EXPECT_EQ(values.err, "quellar-cg: '--json' is not a valid integer value.\n");
+}
+
+}  // namespace
+}  // namespace quellar::testing
