@@ -10,7 +10,6 @@
 #include "app_icon.h"
 #include "designer/template_command.h"
 #include "main_window.h"
-#include "quellar/number_format.h"
 #include "toolkit/application.h"
 #include "toolkit/startup.h"
 #include "toolkit/title_rule.h"
@@ -21,9 +20,6 @@ int main(int argc, char** argv) {
   if (quellar::designer::IsTemplateCommand(argc, argv)) {
     return quellar::designer::RunTemplateCommand(argc, argv);
   }
-  // The decimal separator is read before any window exists.
-  quellar::RefreshNumberFormat();
-
   // Exits with code 1 and one line on standard error without a display.
   quellar::ui::Application application(argc, argv);
   try {

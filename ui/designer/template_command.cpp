@@ -48,7 +48,6 @@ int RunTemplateCommand(int argc, char** argv) {
   // A desktop's platform theme (gtk3, say) would want a display of its own.
   qunsetenv("QT_QPA_PLATFORMTHEME");
   qInstallMessageHandler(QuietMessages);
-  RefreshNumberFormat();
   QGuiApplication application(argc, argv);
 
   const QString input = QString::fromLocal8Bit(argv[2]);
@@ -72,7 +71,7 @@ int RunTemplateCommand(int argc, char** argv) {
   }
 
   TemplateOptions options;
-  options.format.decimal_separator = LocaleDecimalSeparator();
+  options.format = NumberFormatFromEnvironment();
   options.date = QDate::currentDate();
   const QString error = ExportTemplatePdf(output, DefaultPaperSize(), design,
                                           std::get<DesignAnalysis>(analysed), options);
