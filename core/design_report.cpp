@@ -99,8 +99,8 @@ std::string FormatDesignReport(const Design& design, const DesignAnalysis& analy
           line("Lastro: nenhum, o CG já está no lugar");
           break;
         case BalanceVerdict::kBallastWrongSide:
-          line("Lastro: em " + w.Length(r.ballast_position) + " afasta o CG do alvo; " +
-               "ponha-o do outro lado do CG");
+          line("Lastro: em " + w.Length(r.ballast_position) + " não leva o CG ao alvo; " +
+               "ponha-o além do alvo, do lado oposto ao CG");
           break;
         case BalanceVerdict::kBallastAtTarget:
           line("Lastro: em " + w.Length(r.ballast_position) + ", sobre o próprio alvo, " +

@@ -88,7 +88,7 @@ TEST(DesignReport, WeighingsThatCannotWorkSayWhy) {
   const Case cases[] = {
       {BalanceVerdict::kAtTarget, "Lastro: nenhum, o CG já está no lugar\n"},
       {BalanceVerdict::kBallastWrongSide,
-       "Lastro: em -60.0 mm afasta o CG do alvo; ponha-o do outro lado do CG\n"},
+       "Lastro: em -60.0 mm não leva o CG ao alvo; ponha-o além do alvo, do lado oposto ao CG\n"},
       {BalanceVerdict::kBallastAtTarget,
        "Lastro: em -60.0 mm, sobre o próprio alvo, não leva o CG até ele\n"},
       {BalanceVerdict::kNoWeight, "Balanceamento: sem peso nos apoios\n"},
