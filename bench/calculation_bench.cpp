@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "cg_line.h"
 #include "quellar/number_format.h"
 #include "quellar/parse_int32.h"
 #include "quellar/wing_cg.h"
@@ -74,7 +73,8 @@ void BM_Quellar_ComputeWingCG(benchmark::State& state) {
   std::size_t i = 0;
   for (auto _ : state) {
     const Texts& t = inputs[i++ & (inputs.size() - 1)];
-    quellar::CgOutputs results = quellar::ComputeWingCG(t.root, t.tip, t.sweep);
+    quellar::CgOutputs results =
+        quellar::ComputeWingCG(t.root, t.tip, t.sweep, quellar::NumberFormat{});
     benchmark::DoNotOptimize(results);
   }
 }
@@ -88,7 +88,7 @@ void BM_Quellar_ComputeWingCGReused(benchmark::State& state) {
   quellar::CgOutputs results;
   for (auto _ : state) {
     const Texts& t = inputs[i++ & (inputs.size() - 1)];
-    quellar::ComputeWingCG(t.root, t.tip, t.sweep, &results);
+    quellar::ComputeWingCG(t.root, t.tip, t.sweep, quellar::NumberFormat{}, &results);
     benchmark::DoNotOptimize(results);
   }
 }
@@ -98,12 +98,13 @@ BENCHMARK(BM_Quellar_ComputeWingCGReused)->ComputeStatistics("min", Fastest);
 void BM_Quellar_AppendWingCG(benchmark::State& state) {
   const std::vector<Texts>& inputs = Inputs();
   std::size_t i = 0;
-  std::string out, message;
+  std::string out;
+  quellar::CgError error;
   out.reserve(128);
   for (auto _ : state) {
     const Texts& t = inputs[i++ & (inputs.size() - 1)];
     out.clear();
-    quellar::cli::AppendWingCG(t.root, t.tip, t.sweep, "\t", &out, &message);
+    quellar::TryAppendWingCG(t.root, t.tip, t.sweep, "\t", quellar::NumberFormat{}, &out, &error);
     benchmark::DoNotOptimize(out.data());
   }
 }
@@ -154,8 +155,9 @@ void BM_Part_TwoTexts(benchmark::State& state) {
   for (auto _ : state) {
     const quellar::CgOutputs& v = values[i++ & (values.size() - 1)];
     out.clear();
-    quellar::AppendGeneral15(quellar::Extended::FromDouble(v.normal), &out);
-    quellar::AppendGeneral15(v.forward, &out);
+    quellar::AppendGeneral15(quellar::Extended::FromDouble(v.normal), quellar::NumberFormat{},
+                             &out);
+    quellar::AppendGeneral15(v.forward, quellar::NumberFormat{}, &out);
     benchmark::DoNotOptimize(out.data());
   }
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -22,18 +23,34 @@ LineReader::Status LineReader::Next(std::string_view* line) {
     const std::size_t available = end_ - begin_;
     if (const void* newline = std::memchr(start + scanned_, '\n', available - scanned_)) {
       const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - start);
-      *line = std::string_view(start, length);
       begin_ += length + 1;
       scanned_ = 0;
+      if (skipping_) {  // the end of a line too long to hold
+        skipping_ = false;
+        continue;
+      }
+      if (length > kMaxLineLength) return Status::kTooLong;
+      *line = std::string_view(start, length);
       return Status::kLine;
     }
-    scanned_ = available;
-    if (at_end_) {
-      if (available == 0) return Status::kEnd;
-      *line = std::string_view(start, available);
+    if (skipping_ || available > kMaxLineLength) {
+      // Too long: what has come of it is dropped, and so is the rest up to
+      // its "\n". It is reported once, when first found too long.
+      const bool found_now = !skipping_;
+      skipping_ = true;
       begin_ = end_;
       scanned_ = 0;
-      return Status::kLine;
+      if (found_now) return Status::kTooLong;
+      if (at_end_) return Status::kEnd;
+    } else {
+      scanned_ = available;
+      if (at_end_) {
+        if (available == 0) return Status::kEnd;
+        *line = std::string_view(start, available);
+        begin_ = end_;
+        scanned_ = 0;
+        return Status::kLine;
+      }
     }
     Status failure;
     if (!Refill(&failure)) return failure;
@@ -49,7 +66,10 @@ bool LineReader::Refill(Status* failure) {
     buffer_.swap(smaller);
   } else {
     if (begin_ != 0) std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
-    if (kept == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+    // A line fills the buffer: room for it to reach one byte past the limit.
+    if (kept == buffer_.size()) {
+      buffer_.resize(std::min(2 * buffer_.size(), kMaxLineLength + kBlockSize));
+    }
   }
   begin_ = 0;
   end_ = kept;

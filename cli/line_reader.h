@@ -1,4 +1,5 @@
-// Lines from a file descriptor, read in large blocks.
+// Lines from a file descriptor, read in large blocks, each at most
+// LineReader::kMaxLineLength bytes long.
 #pragma once
 
 #include <cstddef>
@@ -10,7 +11,10 @@ namespace quellar::cli {
 
 class LineReader {
  public:
-  enum class Status { kLine, kEnd, kReadError, kStopped };
+  enum class Status { kLine, kTooLong, kEnd, kReadError, kStopped };
+
+  // The most bytes a line may hold before its "\n": 1 MiB.
+  static constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
 
   // Reads from `fd`, which stays open and owned by the caller. `before_read`
   // runs before every read that may wait for input (a writer flushes its
@@ -19,10 +23,12 @@ class LineReader {
   LineReader(int fd, std::function<bool()> before_read);
 
   // The next line without its "\n" (a last line without one counts too),
-  // valid until the next call; kEnd at the end of input; kReadError, with
-  // errno set, when reading fails; kStopped when before_read said so. The
-  // buffer holds one block plus the longest line met, and shrinks back after
-  // a long line.
+  // valid until the next call; kTooLong for a line of more than
+  // kMaxLineLength bytes, which is passed over to its end without being
+  // held, the next call going on after it; kEnd at the end of input;
+  // kReadError, with errno set, when reading fails; kStopped when
+  // before_read said so. The buffer holds at most one block plus
+  // kMaxLineLength bytes, and shrinks back to a block after a long line.
   Status Next(std::string_view* line);
 
  private:
@@ -38,6 +44,7 @@ class LineReader {
   std::size_t scanned_ = 0;  // bytes from begin_ known to hold no "\n"
   std::size_t end_ = 0;      // end of the bytes read
   bool at_end_ = false;
+  bool skipping_ = false;  // within a line too long to hold
 };
 
 }  // namespace quellar::cli

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <new>
 
 #include "arguments.h"
 #include "batch.h"
@@ -12,26 +13,27 @@
 
 int main(int argc, char** argv) {
   using namespace quellar::cli;
-  quellar::RefreshNumberFormat();
+  const quellar::NumberFormat format = quellar::NumberFormatFromEnvironment();
   try {
     const Command command = ParseCommand(argc, argv);
     switch (command.mode) {
       case Mode::kSingle:
-        return RunSingle(command.root, command.tip, command.sweep);
+        return RunSingle(command.root, command.tip, command.sweep, format);
       case Mode::kBatch:
-        return RunBatch(STDIN_FILENO, STDOUT_FILENO);
+        return RunBatch(STDIN_FILENO, STDOUT_FILENO, format);
       case Mode::kDesign:
-        return RunDesign(command.design, command.json,
-                         quellar::NumberFormat{quellar::LocaleDecimalSeparator()});
+        return RunDesign(command.design, command.json, format);
       case Mode::kHelp:
-        return WriteAll(STDOUT_FILENO, kHelp) ? 0 : 1;
+        return WriteStandardOutput(kHelp) ? 0 : 1;
       case Mode::kVersion:
-        return WriteAll(STDOUT_FILENO, "quellar-cg " QUELLAR_VERSION "\n") ? 0 : 1;
+        return WriteStandardOutput("quellar-cg " QUELLAR_VERSION "\n") ? 0 : 1;
       case Mode::kUsageError:
         WriteAll(STDERR_FILENO, kUsage);
         WriteAll(STDERR_FILENO, "Try 'quellar-cg --help' for more.\n");
         return 2;
     }
+  } catch (const std::bad_alloc&) {
+    ComplainOutOfMemory();
   } catch (const std::exception& error) {
     Complain(error.what());
   }

@@ -20,6 +20,14 @@ bool WriteAll(int fd, std::string_view data) noexcept {
   return true;
 }
 
+bool WriteStandardOutput(std::string_view data) noexcept {
+  if (WriteAll(STDOUT_FILENO, data)) return true;
+  ComplainAboutErrno("cannot write to standard output");
+  return false;
+}
+
+void ComplainOutOfMemory() noexcept { WriteAll(STDERR_FILENO, "quellar-cg: out of memory.\n"); }
+
 void Complain(std::string_view message) noexcept {
   try {
     std::string line = "quellar-cg: ";
@@ -27,7 +35,7 @@ void Complain(std::string_view message) noexcept {
     WriteAll(STDERR_FILENO, line);
   } catch (...) {
     // Out of memory for the line itself: say what can be said.
-    WriteAll(STDERR_FILENO, "quellar-cg: out of memory\n");
+    ComplainOutOfMemory();
   }
 }
 

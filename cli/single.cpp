@@ -1,27 +1,23 @@
 #include "single.h"
 
-#include <unistd.h>
-
 #include <string>
 
-#include "cg_line.h"
 #include "output.h"
+#include "quellar/errors.h"
+#include "quellar/wing_cg.h"
 
 namespace quellar::cli {
 
-int RunSingle(std::string_view root, std::string_view tip, std::string_view sweep) {
+int RunSingle(std::string_view root, std::string_view tip, std::string_view sweep,
+              NumberFormat format) {
   std::string text = "CG Normal (mm): ";
-  std::string message;
-  if (!AppendWingCG(root, tip, sweep, "\nCG Adiantado (mm): ", &text, &message)) {
-    Complain(message);
+  CgError error;
+  if (!TryAppendWingCG(root, tip, sweep, "\nCG Adiantado (mm): ", format, &text, &error)) {
+    Complain(WithFinalPeriod(error.message));
     return 1;
   }
   text.push_back('\n');
-  if (!WriteAll(STDOUT_FILENO, text)) {
-    ComplainAboutErrno("cannot write to standard output");
-    return 1;
-  }
-  return 0;
+  return WriteStandardOutput(text) ? 0 : 1;
 }
 
 }  // namespace quellar::cli

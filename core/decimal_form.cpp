@@ -3,8 +3,12 @@
 #include <bit>
 #include <cstring>
 
+#include "round_pack.h"
+
 namespace quellar {
 namespace {
+
+using detail::u128;
 
 constexpr std::uint64_t kTenPow17 = 100000000000000000u;
 constexpr std::uint64_t kTenPow18 = 1000000000000000000u;
@@ -92,9 +96,15 @@ DecimalForm ToDecimalForm(Extended x) {
       last != 0 ? 15 - std::countl_zero(last) / 8 : 7 - (std::countl_zero(first) - 8) / 8;
   const std::uint64_t first_chars = first | (kZeroChars >> 8);
   const std::uint64_t last_chars = last | kZeroChars;
-  std::memcpy(form.digits, &first_chars, 8);
-  std::memcpy(form.digits + 7, &last_chars, 8);
-  form.digits[count] = '\0';
+  // The 15 characters and a NUL from the count on, as two words that are
+  // stored whole: a reader that loads the same two words gets them straight
+  // from the stores, without waiting for them to reach the cache.
+  const u128 chars = (u128{last_chars >> 8} << 64) | (first_chars | (last_chars << 56));
+  const u128 kept = chars & ((u128{1} << (8 * count)) - 1);
+  const auto low = static_cast<std::uint64_t>(kept);
+  const auto high = static_cast<std::uint64_t>(kept >> 64);
+  std::memcpy(form.digits, &low, 8);
+  std::memcpy(form.digits + 8, &high, 8);
   form.digit_count = count;
   form.exponent = static_cast<std::int16_t>(exponent);
   form.negative = x.Negative();

@@ -39,13 +39,18 @@ Extended Quiet(Extended nan) {
   return Extended::FromBits(nan.sign_exponent, nan.significand | Extended::kIntegerBit | kQuietBit);
 }
 
-// The NaN an operation with NaN operands delivers: the one with the larger
-// significand when both are NaNs, quieted.
+// The NaN an operation with NaN operands delivers, quieted: when both are
+// NaNs, the one with the larger significand (a quiet one thus before a
+// signalling one), and of two with equal significands the positive one,
+// whichever operand it is.
 Extended PropagateNaN(Extended a, Extended b) {
   const bool a_nan = KindOf(a) == Kind::kNaN;
   const bool b_nan = KindOf(b) == Kind::kNaN;
   if (a_nan && b_nan) {
-    return Quiet((a.significand << 1) >= (b.significand << 1) ? a : b);
+    const std::uint64_t a_bits = a.significand << 1;
+    const std::uint64_t b_bits = b.significand << 1;
+    if (a_bits != b_bits) return Quiet(a_bits > b_bits ? a : b);
+    return Quiet(a.Negative() ? b : a);
   }
   return Quiet(a_nan ? a : b);
 }
@@ -199,8 +204,12 @@ Extended Multiply(Extended a, Extended b) {
   return MultiplyFinite(ua, ub);
 }
 
-// The quotient of two nonzero finite values, normalized.
-[[gnu::always_inline]] inline Extended DivideFinite(const Unpacked& a, const Unpacked& b) {
+// The quotient of two nonzero finite values, normalized. `divide(high,
+// &remainder)` gives (high * 2^64) / sb and its remainder for sb, the
+// divisor's significand, and any high < sb.
+template <class WideDivision>
+[[gnu::always_inline]] inline Extended DivideFiniteWith(const Unpacked& a, const Unpacked& b,
+                                                        WideDivision divide) {
   // sa/sb = hi + mid/2^64 + rest, with one 128-by-64 division; of the rest
   // only its place against half a unit of mid matters, and whether it is 0.
   const auto sa = static_cast<std::uint64_t>(a.mant >> 64);
@@ -209,7 +218,7 @@ Extended Multiply(Extended a, Extended b) {
   // quotient reaches 1, and where the rest lies, are as good as random.
   const bool hi = sa >= sb;
   std::uint64_t remainder = 0;
-  const std::uint64_t mid = DivideWide(sa - (sb & (0 - std::uint64_t{hi})), 0, sb, &remainder);
+  const std::uint64_t mid = divide(sa - (sb & (0 - std::uint64_t{hi})), &remainder);
   // The rest, scaled to 64 bits: exactly 2^63 for a half, above or below
   // it likewise, 0 when the division is exact.
   const std::uint64_t complement = sb - remainder;
@@ -229,6 +238,41 @@ Extended Multiply(Extended a, Extended b) {
   return RoundPack(q);
 }
 
+[[gnu::always_inline]] inline Extended DivideFinite(const Unpacked& a, const Unpacked& b) {
+  const auto sb = static_cast<std::uint64_t>(b.mant >> 64);
+  return DivideFiniteWith(a, b, [sb](std::uint64_t high, std::uint64_t* remainder) {
+    return DivideWide(high, 0, sb, remainder);
+  });
+}
+
+// For a divisor d with its top bit set: floor((2^128 - 1) / d) - 2^64, with
+// which (high * 2^64) / d needs multiplications only.
+inline std::uint64_t Reciprocal(std::uint64_t d) {
+  std::uint64_t remainder = 0;
+  return DivideWide(~d, ~std::uint64_t{0}, d, &remainder);
+}
+
+// (high * 2^64) / d and its remainder, for d with its top bit set, v =
+// Reciprocal(d) and high < d: the division by an invariant integer of
+// Moller and Granlund (IEEE Trans. Computers 60(2), 2011, algorithm 4).
+inline std::uint64_t DivideWideByReciprocal(std::uint64_t high, std::uint64_t d, std::uint64_t v,
+                                            std::uint64_t* remainder) {
+  const u128 estimate = u128{v} * high + (u128{high} << 64);
+  auto quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
+  const auto low = static_cast<std::uint64_t>(estimate);
+  std::uint64_t rest = 0 - quotient * d;  // the low word of the dividend is 0
+  if (rest > low) {
+    --quotient;
+    rest += d;
+  }
+  if (rest >= d) {  // rare
+    ++quotient;
+    rest -= d;
+  }
+  *remainder = rest;
+  return quotient;
+}
+
 Extended Divide(Extended a, Extended b) {
   if (BothNormal(a, b)) return DivideFinite(UnpackNormal(a), UnpackNormal(b));
   const Kind ka = KindOf(a);
@@ -242,6 +286,19 @@ Extended Divide(Extended a, Extended b) {
   if (ub.mant == 0) return ua.mant == 0 ? kIndefinite : Infinity(negative);
   if (ua.mant == 0) return Zero(negative);
   return DivideFinite(ua, ub);
+}
+
+std::pair<Extended, Extended> DividePair(Extended a, Extended b, Extended c, Extended d) {
+  if (BothNormal(a, b) && BothNormal(c, d) && c.significand == d.significand) {
+    const std::uint64_t divisor = c.significand;
+    const std::uint64_t reciprocal = Reciprocal(divisor);
+    const auto divide = [divisor, reciprocal](std::uint64_t high, std::uint64_t* remainder) {
+      return DivideWideByReciprocal(high, divisor, reciprocal, remainder);
+    };
+    return {DivideFiniteWith(UnpackNormal(a), UnpackNormal(c), divide),
+            DivideFiniteWith(UnpackNormal(b), UnpackNormal(d), divide)};
+  }
+  return {Divide(a, c), Divide(b, d)};
 }
 
 // The sum of two finite values, each normalized or zero.

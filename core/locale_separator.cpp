@@ -1,30 +1,11 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <atomic>
 #include <cstdlib>
 
 #include "quellar/number_format.h"
 
 namespace quellar {
-namespace {
-
-// Written only by RefreshNumberFormat and SetLocaleDecimalSeparator; relaxed is enough for one byte
-// that every later conversion reads once.
-std::atomic<char> g_separator{'.'};
-
-// The first nonempty of LC_ALL, LC_NUMERIC and LANG, or "C".
-const char* NumericLocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && value[0] != '\0') return value;
-  }
-  return "C";
-}
-
-}  // namespace
-
-char LocaleDecimalSeparator() noexcept { return g_separator.load(std::memory_order_relaxed); }
 
 char DecimalSeparatorOfLocale(const char* locale_name) noexcept {
   if (locale_name == nullptr) return '.';
@@ -39,12 +20,21 @@ char DecimalSeparatorOfLocale(const char* locale_name) noexcept {
   return separator;
 }
 
-void SetLocaleDecimalSeparator(char separator) noexcept {
-  g_separator.store(separator, std::memory_order_relaxed);
+NumberFormat NumberFormatOfLocaleVariables(const char* lc_all, const char* lc_numeric,
+                                           const char* lang) noexcept {
+  const char* name = "C";
+  for (const char* value : {lc_all, lc_numeric, lang}) {
+    if (value != nullptr && value[0] != '\0') {
+      name = value;
+      break;
+    }
+  }
+  return NumberFormat{DecimalSeparatorOfLocale(name)};
 }
 
-void RefreshNumberFormat() noexcept {
-  g_separator.store(DecimalSeparatorOfLocale(NumericLocaleName()), std::memory_order_relaxed);
+NumberFormat NumberFormatFromEnvironment() noexcept {
+  return NumberFormatOfLocaleVariables(std::getenv("LC_ALL"), std::getenv("LC_NUMERIC"),
+                                       std::getenv("LANG"));
 }
 
 }  // namespace quellar

@@ -1,8 +1,11 @@
 #include "quellar/number_format.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "quellar/decimal_form.h"
+#include "round_pack.h"
 
 namespace quellar {
 namespace {
@@ -15,9 +18,32 @@ namespace {
 constexpr std::size_t kBufferLength = 64;
 constexpr char kZeros[17] = "0000000000000000";
 
+using detail::u128;
+static_assert(std::endian::native == std::endian::little, "digit bytes are stored little-endian");
+
 // Copies 16 bytes; what lies beyond the wanted ones is overwritten later or
 // falls outside the text's length.
 inline void Copy16(char* to, const char* from) { std::memcpy(to, from, 16); }
+
+// The first 16 bytes of the digits, byte i being digit i: loaded as the two
+// words ToDecimalForm stores, and moved about in registers from there on.
+// Loading them at any other offset would have to wait for those stores to
+// reach the cache.
+inline u128 DigitBytes(const DecimalForm& form) {
+  std::uint64_t low = 0;
+  std::uint64_t high = 0;
+  std::memcpy(&low, form.digits, 8);
+  std::memcpy(&high, form.digits + 8, 8);
+  return (u128{high} << 64) | low;
+}
+
+// Stores the 16 bytes of `bytes` at `to`, byte 0 first.
+inline void Store16(char* to, u128 bytes) {
+  const auto low = static_cast<std::uint64_t>(bytes);
+  const auto high = static_cast<std::uint64_t>(bytes >> 64);
+  std::memcpy(to, &low, 8);
+  std::memcpy(to + 8, &high, 8);
+}
 
 // Writes the text of `form` at `text` and returns its length.
 std::size_t Layout(const DecimalForm& form, char separator, char* text) {
@@ -33,14 +59,14 @@ std::size_t Layout(const DecimalForm& form, char separator, char* text) {
   }
   const int e = form.exponent;
   const int k = form.digit_count;
-  const char* digits = form.digits;
+  const u128 digits = DigitBytes(form);
   if (k == 0) {
     *p++ = '0';
   } else if (e > 15 || e < -3) {
-    *p++ = digits[0];
+    *p++ = static_cast<char>(digits);
     if (k > 1) {
       *p++ = separator;
-      Copy16(p, digits + 1);
+      Store16(p, digits >> 8);
       p += k - 1;
     }
     *p++ = 'E';
@@ -57,14 +83,14 @@ std::size_t Layout(const DecimalForm& form, char separator, char* text) {
     } while (power != 0);
     while (n > 0) *p++ = reversed[--n];
   } else if (e >= 1) {
-    Copy16(p, digits);
+    Store16(p, digits);
     if (k <= e) {
       Copy16(p + k, kZeros);
       p += e;
     } else {
       p += e;
       *p++ = separator;
-      Copy16(p, digits + e);
+      Store16(p, digits >> (8 * e));
       p += k - e;
     }
   } else {
@@ -72,7 +98,7 @@ std::size_t Layout(const DecimalForm& form, char separator, char* text) {
     *p++ = separator;
     std::memcpy(p, kZeros, 4);
     p += -e;
-    Copy16(p, digits);
+    Store16(p, digits);
     p += k;
   }
   return static_cast<std::size_t>(p - text);
@@ -80,15 +106,23 @@ std::size_t Layout(const DecimalForm& form, char separator, char* text) {
 
 }  // namespace
 
-void AppendGeneral15(Extended x, std::string* out) {
-  const char separator = LocaleDecimalSeparator();
+void AppendGeneral15(Extended x, NumberFormat format, std::string* out) {
+  const DecimalForm form = ToDecimalForm(x);
+  const std::size_t start = out->size();
+  if (out->capacity() - start >= kBufferLength) {
+    // Laid out in place: copying a text just written would have to wait
+    // for its bytes to reach the cache.
+    out->resize(start + kBufferLength);
+    out->resize(start + Layout(form, format.decimal_separator, out->data() + start));
+    return;
+  }
   char text[kBufferLength];
-  out->append(text, Layout(ToDecimalForm(x), separator, text));
+  out->append(text, Layout(form, format.decimal_separator, text));
 }
 
-std::string FormatGeneral15(Extended x) {
+std::string FormatGeneral15(Extended x, NumberFormat format) {
   std::string text;
-  AppendGeneral15(x, &text);
+  AppendGeneral15(x, format, &text);
   return text;
 }
 

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "quellar/errors.h"
-
 namespace quellar {
 namespace {
 
@@ -95,13 +93,26 @@ bool TryParseInt32Text(std::string_view text, std::int32_t* value) noexcept {
   return true;
 }
 
+void SetNotAnIntegerMessage(std::string_view text, std::string* message) {
+  message->clear();
+  message->reserve(text.size() + 32);
+  message->append("'").append(text).append("' is not a valid integer value");
+}
+
+std::variant<std::int32_t, Error> TryParseInt32Text(std::string_view text) {
+  std::int32_t value = 0;
+  if (TryParseInt32Text(text, &value)) return value;
+  Error error{ErrorKind::kConvertError, {}};
+  SetNotAnIntegerMessage(text, &error.message);
+  return error;
+}
+
 std::int32_t ParseInt32Text(std::string_view text) {
   std::int32_t value = 0;
   if (!TryParseInt32Text(text, &value)) {
     std::string message;
-    message.reserve(text.size() + 32);
-    message.append("'").append(text).append("' is not a valid integer value");
-    throw EConvertError(message);
+    SetNotAnIntegerMessage(text, &message);
+    Raise(ErrorKind::kConvertError, message);
   }
   return value;
 }

@@ -9,16 +9,12 @@
 
 #include "app_icon.h"
 #include "main_window.h"
-#include "quellar/number_format.h"
 #include "toolkit/application.h"
 #include "toolkit/startup.h"
 #include "toolkit/title_rule.h"
 #include "wing_designer.h"
 
 int main(int argc, char** argv) {
-  // The decimal separator is read before any window exists.
-  quellar::RefreshNumberFormat();
-
   // Exits with code 1 and one line on standard error without a display.
   quellar::ui::Application application(argc, argv);
   try {

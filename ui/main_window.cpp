@@ -206,7 +206,7 @@ void MainWindow::OnCalculate(QObject*) {
   const QByteArray sweep = sweep_box_->text().toUtf8();
   const CgOutputs cg = [&] {
     try {
-      return ComputeWingCG(View(root), View(tip), View(sweep));
+      return ComputeWingCG(View(root), View(tip), View(sweep), App().Format());
     } catch (const EConvertError& error) {
       // The message quotes the text as typed: isolated, a direction mark
       // in it cannot turn the rest of the error box around.

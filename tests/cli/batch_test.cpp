@@ -25,6 +25,8 @@ namespace {
 using namespace std::string_literals;
 
 const std::string kFieldCount = "error\texpected three tab-separated fields: root, tip, sweep.\n";
+const std::string kTooLong = "error\tline longer than 1 MiB (1048576 bytes).\n";
+constexpr std::size_t kMaxLine = std::size_t{1} << 20;
 
 ProgramRun RunBatch(std::string input) {
   ProgramOptions options;
@@ -34,8 +36,11 @@ ProgramRun RunBatch(std::string input) {
 }
 
 // The answer to one input line, worked out in this process from the rules:
-// one final "\r" dropped, split at tabs, the core's result or message.
+// at most 1 MiB before the "\n", one final "\r" dropped, split at tabs, the
+// core's result or message.
 std::string ExpectedAnswer(std::string line, bool* computed) {
+  *computed = false;
+  if (line.size() > kMaxLine) return kTooLong;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   std::vector<std::string> fields(1);
   for (char c : line) {
@@ -45,10 +50,9 @@ std::string ExpectedAnswer(std::string line, bool* computed) {
       fields.back().push_back(c);
     }
   }
-  *computed = false;
   if (fields.size() != 3) return kFieldCount;
   try {
-    const CgOutputs results = ComputeWingCG(fields[0], fields[1], fields[2]);
+    const CgOutputs results = ComputeWingCG(fields[0], fields[1], fields[2], NumberFormat{});
     *computed = true;
     return results.normal_text + "\t" + results.forward_text + "\n";
   } catch (const Exception& error) {
@@ -151,10 +155,83 @@ TEST(CgBatch, EchoesNulBytesAndInvalidUtf8AsTyped) {
 }
 
 TEST(CgBatch, LongFieldsKeepTheStreamInStep) {
-  const std::string mebibyte(std::size_t{1} << 20, '7');
-  const std::string input = "300\t200\t500\n" + mebibyte + "\t1\t1\n1\t" + mebibyte +
+  const std::string field(kMaxLine - 4, '7');
+  const std::string input = "300\t200\t500\n" + field + "\t1\t1\n1\t" + field +
                             std::string(1000, '\t') + "\n250\t250\t0\n";
   ExpectBatchAnswers(input);
+}
+
+// A line of more than 1 MiB before its "\n" gets one answer naming the
+// limit, and the next line is answered as usual.
+TEST(CgBatch, LinesLongerThanTheLimitGetOneAnswer) {
+  // Leading blanks are part of a valid value: a full-length line computes.
+  auto line_of = [](std::size_t length) {
+    return "300\t200\t" + std::string(length - 11, ' ') + "500";
+  };
+  struct Case {
+    std::string input;
+    std::string out;
+  };
+  const std::string next = "250\t250\t0\n";
+  const Case cases[] = {
+      {line_of(kMaxLine) + "\n" + next, "296.666666666667\t267\n62.5\t56.25\n"},
+      {line_of(kMaxLine + 1) + "\n" + next, kTooLong + "62.5\t56.25\n"},
+      // The CR counts: the limit is on the bytes before the "\n".
+      {line_of(kMaxLine) + "\r\n" + next, kTooLong + "62.5\t56.25\n"},
+      {line_of(kMaxLine - 1) + "\r\n" + next, "296.666666666667\t267\n62.5\t56.25\n"},
+      // Long beyond the read buffer, with and without a final "\n".
+      {std::string(5 * kMaxLine, '\t') + "\n" + next, kTooLong + "62.5\t56.25\n"},
+      {next + std::string(3 * kMaxLine + 7, '9'), "62.5\t56.25\n" + kTooLong},
+      {line_of(kMaxLine + 1) + "\n" + line_of(kMaxLine + 1), kTooLong + kTooLong},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input.size());
+    const ProgramRun run = RunBatch(c.input);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.exit_code, c.out.find("error") == std::string::npos ? 0 : 1);
+  }
+}
+
+TEST(CgBatch, AnEndlessLineIsNotHeld) {
+#if defined(__SANITIZE_ADDRESS__) || defined(QUELLAR_UNDER_ASAN)
+  GTEST_SKIP() << "AddressSanitizer's shadow memory hides the program's own use";
+#endif
+  const ProgramRun run = RunBatch(std::string(std::size_t{64} << 20, '\0') + "\n1\t1\t1\n");
+  EXPECT_EQ(run.out, kTooLong + "0.75\t0.675\n");
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_LT(run.max_rss_kib, 16 * 1024);
+}
+
+TEST(CgBatch, AFailedReadIsReportedAfterTheAnswers) {
+  ProgramOptions options;
+  options.locale = {"LC_ALL=C"};
+  options.stdin_path = "/";  // a directory: reading it fails
+  const ProgramRun run = RunProgram(QUELLAR_CG_PATH, {"--batch"}, options);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "quellar-cg: cannot read standard input: Is a directory.\n");
+  EXPECT_EQ(run.exit_code, 1);
+}
+
+// When memory runs out, the answers so far go out and then one line says so.
+TEST(CgBatch, RunningOutOfMemoryIsReported) {
+#if defined(__SANITIZE_ADDRESS__) || defined(QUELLAR_UNDER_ASAN)
+  GTEST_SKIP() << "AddressSanitizer needs far more address space than any limit here";
+#endif
+  ProgramOptions options;
+  options.locale = {"LC_ALL=C"};
+  Conversation batch(QUELLAR_CG_PATH, {"--batch"}, options);
+  batch.Send("300\t200\t500\n");
+  ASSERT_EQ(batch.ReceiveLine(5000), "296.666666666667\t267");
+  // Waiting for more input, with every buffer of a short line in place: a
+  // long line then needs more address space than the limit leaves.
+  ASSERT_TRUE(batch.LimitAddressSpace(256 * 1024));
+  batch.Send("1\t1\t1\n" + std::string(kMaxLine, '7'));
+  const int exit_code = batch.Finish();
+  EXPECT_EQ(batch.ReceiveLine(0), "0.75\t0.675");
+  EXPECT_EQ(batch.ReceiveLine(0), std::nullopt) << "the long line has no answer";
+  EXPECT_EQ(batch.Errors(), "quellar-cg: out of memory.\n");
+  EXPECT_EQ(exit_code, 1);
 }
 
 // Random bytes, biased towards the ones that matter (digits, signs, tabs,

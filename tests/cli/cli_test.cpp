@@ -128,7 +128,9 @@ TEST(CgCommand, SeparatorFollowsTheLocaleTheEnvironmentNames) {
 
 TEST(CgCommand, AFailedWriteIsAnError) {
   for (const auto& args :
-       {std::vector<std::string>{"300", "200", "500"}, std::vector<std::string>{"--batch"}}) {
+       {std::vector<std::string>{"300", "200", "500"}, std::vector<std::string>{"--batch"},
+        std::vector<std::string>{"--help"}, std::vector<std::string>{"--version"}}) {
+    SCOPED_TRACE(args[0]);
     ProgramOptions options;
     options.stdout_path = "/dev/full";
     options.input = "300\t200\t500\n";

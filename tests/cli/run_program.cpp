@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,19 +37,24 @@ std::vector<std::string> ChildEnvironment(const std::vector<std::string>& locale
   return env;
 }
 
-// The child's peak resident memory so far (VmHWM), 0 once it has exited.
-long PeakResidentKib(pid_t pid) {
+// A field of the child's /proc status in KiB ("VmHWM", "VmSize"), 0 once it
+// has exited.
+long StatusKib(pid_t pid, const char* field) {
   const std::string path = "/proc/" + std::to_string(pid) + "/status";
+  const std::string format = std::string(field) + ": %ld kB";
   FILE* file = std::fopen(path.c_str(), "r");
   if (file == nullptr) return 0;
   char line[256];
   long kib = 0;
   while (std::fgets(line, sizeof line, file) != nullptr) {
-    if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1) break;
+    if (std::sscanf(line, format.c_str(), &kib) == 1) break;
   }
   std::fclose(file);
   return kib;
 }
+
+// The child's peak resident memory so far.
+long PeakResidentKib(pid_t pid) { return StatusKib(pid, "VmHWM"); }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts) {
   std::vector<char*> pointers;
@@ -66,7 +72,11 @@ ChildProcess SpawnChild(const std::string& path, const std::vector<std::string>&
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+  if (options.stdin_path.empty()) {
+    posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, options.stdin_path.c_str(), O_RDONLY, 0);
+  }
   if (options.stdout_path.empty()) {
     posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
   } else {
@@ -176,13 +186,24 @@ Conversation::~Conversation() {
   if (child_.pid > 0) Finish();
 }
 
-void Conversation::Send(std::string_view text) {
+bool Conversation::Send(std::string_view text) {
   while (!text.empty()) {
     const ssize_t n = write(child_.in, text.data(), text.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EPIPE) return false;
     Check(n > 0, "write to the child");
     text.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
+}
+
+bool Conversation::LimitAddressSpace(long bytes) {
+  const long size_kib = StatusKib(child_.pid, "VmSize");
+  if (size_kib == 0) return false;
+  rlimit limit{};
+  limit.rlim_cur = static_cast<rlim_t>(size_kib * 1024 + bytes);
+  limit.rlim_max = limit.rlim_cur;
+  return prlimit(child_.pid, RLIMIT_AS, &limit, nullptr) == 0;
 }
 
 std::optional<std::string> Conversation::ReceiveLine(int timeout_ms) {
@@ -214,6 +235,12 @@ int Conversation::Finish() {
     pending_.append(block, static_cast<std::size_t>(n));
   }
   close(child_.out);
+  for (;;) {
+    const ssize_t n = read(child_.err, block, sizeof block);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    errors_.append(block, static_cast<std::size_t>(n));
+  }
   close(child_.err);
   child_.out = -1;
   int signal_number = 0;

@@ -24,6 +24,7 @@ struct ProgramOptions {
   std::vector<std::string> locale;  // e.g. {"LC_ALL=C"}; LC_ALL, LC_NUMERIC and LANG
                                     // are removed from the environment first
   std::string stdout_path;          // when set, standard output goes to this file
+  std::string stdin_path;           // when set, standard input comes from this file
 };
 
 // Runs `path` with `args` (not counting the program name) and waits for it.
@@ -46,17 +47,26 @@ class Conversation {
   Conversation& operator=(const Conversation&) = delete;
   ~Conversation();
 
-  void Send(std::string_view text);
+  // Writes to the child's standard input; false when the child has closed
+  // it (ended, say).
+  bool Send(std::string_view text);
   // The next line of standard output without its "\n"; nothing when none
   // arrives within timeout_ms.
   std::optional<std::string> ReceiveLine(int timeout_ms);
   // Closes standard input, keeps what the child still writes for
-  // ReceiveLine and waits; the exit code, -1 after a signal.
+  // ReceiveLine and what it wrote to standard error for Errors, and
+  // waits; the exit code, -1 after a signal.
   int Finish();
+  // What the child wrote to standard error, once finished.
+  const std::string& Errors() const { return errors_; }
+  // Lets the running child's address space grow by at most `bytes` beyond
+  // its present size (RLIMIT_AS). False when that cannot be set.
+  bool LimitAddressSpace(long bytes);
 
  private:
   ChildProcess child_;
   std::string pending_;
+  std::string errors_;
 };
 
 }  // namespace quellar::testing

@@ -53,7 +53,7 @@ Extended FromHardware(long double value) {
 // Operands drawn to reach the awkward places: significands with long runs of
 // ones or zeros (ties, carries into the next binade), exponents near the
 // bias (where the calculation lives), near both ends of the range (overflow,
-// subnormal results), subnormal operands, zeros and infinities.
+// subnormal results), subnormal operands, zeros, infinities and NaNs.
 class OperandSource {
  public:
   explicit OperandSource(std::uint64_t seed) : rng_(seed) {}
@@ -98,11 +98,36 @@ class OperandSource {
     return Extended::FromBits(static_cast<std::uint16_t>(sign | Field()), Significand());
   }
 
+  // Quiet and signalling, of either sign; often with the significand of the
+  // NaN before (the sign alone telling them apart) or no payload (the real
+  // indefinite among them), so that which operand a NaN result comes from
+  // is seen.
+  Extended NaN() {
+    constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
+    const auto sign_exponent =
+        static_cast<std::uint16_t>((rng_() & 1 ? 0x8000 : 0) | Extended::kMaxField);
+    switch (rng_() % 4) {
+      case 0:  // the significand of the NaN before
+        break;
+      case 1:  // no payload: quiet only (a signalling NaN needs one)
+        last_nan_ = Extended::kIntegerBit | kQuietBit;
+        break;
+      default: {
+        const std::uint64_t payload = (rng_() >> (rng_() % 63)) & (kQuietBit - 1);
+        const bool quiet = (rng_() & 1) != 0 || payload == 0;
+        last_nan_ = Extended::kIntegerBit | (quiet ? kQuietBit : 0) | payload;
+      }
+    }
+    return Extended::FromBits(sign_exponent, last_nan_);
+  }
+
   Extended Any() {
-    if (rng_() % 500 == 0) {
+    const std::uint64_t roll = rng_() % 500;
+    if (roll == 0) {
       return Extended::FromBits(static_cast<std::uint16_t>((rng_() & 1 ? 0x8000 : 0) | 0x7FFF),
                                 Extended::kIntegerBit);
     }
+    if (roll <= 20) return NaN();
     return Finite();
   }
 
@@ -123,6 +148,7 @@ class OperandSource {
 
  private:
   std::mt19937_64 rng_;
+  std::uint64_t last_nan_ = Extended::kIntegerBit | (std::uint64_t{1} << 62);
 };
 
 class ExtendedHardwareTest : public ::testing::Test {
@@ -171,6 +197,35 @@ TEST_F(ExtendedHardwareTest, ArithmeticMatchesTheX87Unit) {
     }
     EXPECT_EQ(failures, 0) << op.name;
   }
+}
+
+// Two quotients whose divisors share a significand (6n and 3n), as the
+// wing CG divides, and pairs whose divisors do not.
+TEST_F(ExtendedHardwareTest, PairedDivisionMatchesTheX87Unit) {
+  OperandSource source(Seed() + 2);
+  int failures = 0;
+  for (int i = 0; i < 1000000; ++i) {
+    const Extended a = source.Any();
+    const Extended b = source.Any();
+    const Extended c = source.Any();
+    Extended d = source.Any();
+    // The same significand, another exponent (never an unnormal, which the
+    // x87 unit refuses and the software takes at its face value).
+    if (i % 4 != 0 && (c.significand & Extended::kIntegerBit) != 0) {
+      const auto field = static_cast<std::uint16_t>(1 + source.Bits() % 0x7FFE);
+      d = Extended::FromBits(static_cast<std::uint16_t>((d.sign_exponent & 0x8000) | field),
+                             c.significand);
+    }
+    const auto [a_over_c, b_over_d] = DividePair(a, b, c, d);
+    const Extended hard_a = FromHardware(ToHardware(a) / ToHardware(c));
+    const Extended hard_b = FromHardware(ToHardware(b) / ToHardware(d));
+    if ((a_over_c != hard_a || b_over_d != hard_b) && ++failures <= 10) {
+      ADD_FAILURE() << "DividePair(" << Hex(a) << ", " << Hex(b) << ", " << Hex(c) << ", " << Hex(d)
+                    << "): software " << Hex(a_over_c) << " " << Hex(b_over_d) << ", hardware "
+                    << Hex(hard_a) << " " << Hex(hard_b);
+    }
+  }
+  EXPECT_EQ(failures, 0);
 }
 
 TEST_F(ExtendedHardwareTest, ConversionsMatchTheX87Unit) {

@@ -61,6 +61,57 @@ TEST(Extended, OperationsRoundOnceToNearestEven) {
   }
 }
 
+// NaN operands as the x87 unit answers them: quieted, the larger significand
+// of two NaNs, and of equal significands the positive NaN, in either order.
+TEST(Extended, NaNOperandsPropagateAsOnTheX87Unit) {
+  const Extended quiet = X(0x7FFF, 0xC000000000000001u);
+  const Extended negative_quiet = X(0xFFFF, 0xC000000000000001u);
+  const Extended signalling = X(0x7FFF, 0x8000000000000001u);
+  const Extended negative_signalling = X(0xFFFF, 0x8000000000000001u);
+  const Extended big_signalling = X(0x7FFF, 0xBFFFFFFFFFFFFFFFu);
+  const Extended indefinite = X(0xFFFF, 0xC000000000000000u);
+  const OpCase cases[] = {
+      {"NaN x 1", Multiply(signalling, kOne), X(0x7FFF, 0xC000000000000001u)},
+      {"1 + -NaN", Add(kOne, negative_signalling), X(0xFFFF, 0xC000000000000001u)},
+      {"-NaN x NaN", Multiply(negative_quiet, quiet), quiet},
+      {"NaN x -NaN", Multiply(quiet, negative_quiet), quiet},
+      {"-NaN / NaN", Divide(negative_signalling, signalling), X(0x7FFF, 0xC000000000000001u)},
+      {"NaN + -NaN", Add(signalling, negative_signalling), X(0x7FFF, 0xC000000000000001u)},
+      {"quiet before signalling", Multiply(big_signalling, indefinite), indefinite},
+      {"quiet before signalling, swapped", Add(indefinite, big_signalling), indefinite},
+      {"the larger significand", Divide(negative_quiet, indefinite), negative_quiet},
+  };
+  for (const OpCase& c : cases) {
+    EXPECT_EQ(c.result, c.expected) << c.what;
+  }
+}
+
+// The paired division gives what two divisions give: exact cases, and
+// random operands whose divisors share a significand (where it takes its
+// own road) or not.
+TEST(Extended, PairedDivisionEqualsTwoDivisions) {
+  const auto [third, two_thirds] = DividePair(kOne, kOne, kThree, X(0x3FFF, 0xC000000000000000u));
+  EXPECT_EQ(third, X(0x3FFD, 0xAAAAAAAAAAAAAAABu));               // 1/3
+  EXPECT_EQ(two_thirds, X(0x3FFE, 0xAAAAAAAAAAAAAAABu));          // 1/1.5
+  EXPECT_EQ(DividePair(kThree, kOne, kThree, kTwo).first, kOne);  // exact
+  EXPECT_EQ(DividePair(kOne, kOne, X(0, 0), kTwo).first, X(0x7FFF, 0x8000000000000000u));
+  std::mt19937_64 random(20261215);
+  for (int i = 0; i < 200000; ++i) {
+    const auto field = [&random] {
+      return static_cast<std::uint16_t>(0x3FFF - 200 + random() % 400);
+    };
+    const Extended a = X(field(), random() | Extended::kIntegerBit);
+    const Extended b = X(static_cast<std::uint16_t>(field() | (random() & 0x8000)),
+                         random() | Extended::kIntegerBit);
+    const Extended c = X(field(), random() | Extended::kIntegerBit);
+    const Extended d = X(static_cast<std::uint16_t>(field() | (random() & 0x8000)),
+                         i % 2 == 0 ? c.significand : random() | Extended::kIntegerBit);
+    const auto [a_over_c, b_over_d] = DividePair(a, b, c, d);
+    ASSERT_EQ(a_over_c, Divide(a, c)) << i;
+    ASSERT_EQ(b_over_d, Divide(b, d)) << i;
+  }
+}
+
 TEST(Extended, NarrowingToDoubleRoundsToNearestEven) {
   const double one_ulp_up = std::bit_cast<double>(std::bit_cast<std::uint64_t>(1.0) + 1);
   const struct {

@@ -34,13 +34,7 @@ class LocaleSeparatorTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(RadixOf(kComma), ",") << kComma << " is not generated";
     ASSERT_EQ(RadixOf(kTwoByte), "\xD9\xAB") << kTwoByte << " is not generated";
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(variable);
   }
-  void TearDown() override {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(variable);
-    SetLocaleDecimalSeparator('.');
-  }
-  static void Set(const char* variable, const char* value) { setenv(variable, value, 1); }
 };
 
 TEST_F(LocaleSeparatorTest, OneByteOrElseAPeriod) {
@@ -52,7 +46,7 @@ TEST_F(LocaleSeparatorTest, OneByteOrElseAPeriod) {
   EXPECT_EQ(DecimalSeparatorOfLocale(nullptr), '.');
 }
 
-TEST_F(LocaleSeparatorTest, EnvironmentNamesTheLocaleInOrder) {
+TEST_F(LocaleSeparatorTest, TheFirstLocaleVariableSetDecides) {
   struct Case {
     const char* lc_all;
     const char* lc_numeric;
@@ -71,30 +65,29 @@ TEST_F(LocaleSeparatorTest, EnvironmentNamesTheLocaleInOrder) {
       {"xx_NOWHERE.UTF-8", kComma, nullptr, '.'},  // the first nonempty one decides
   };
   for (const Case& c : cases) {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(variable);
-    if (c.lc_all != nullptr) Set("LC_ALL", c.lc_all);
-    if (c.lc_numeric != nullptr) Set("LC_NUMERIC", c.lc_numeric);
-    if (c.lang != nullptr) Set("LANG", c.lang);
-    SetLocaleDecimalSeparator('?');
-    RefreshNumberFormat();
-    EXPECT_EQ(LocaleDecimalSeparator(), c.separator)
+    EXPECT_EQ(NumberFormatOfLocaleVariables(c.lc_all, c.lc_numeric, c.lang).decimal_separator,
+              c.separator)
         << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_numeric ? c.lc_numeric : "-") << " "
         << (c.lang ? c.lang : "-");
   }
 }
 
-TEST_F(LocaleSeparatorTest, LaterTextsFollowARefreshAndTheGlobalLocaleStays) {
+// The environment as it is at each call, and nothing else: no state is kept
+// between calls, and the process's global locale stays as it was.
+TEST_F(LocaleSeparatorTest, FromTheEnvironmentAtEachCall) {
   const std::string global_before = setlocale(LC_ALL, nullptr);
-  Set("LANG", kComma);
-  RefreshNumberFormat();
-  EXPECT_EQ(FormatGeneral15(Extended::FromDouble(0.5)), "0,5");
-  EXPECT_EQ(FormatGeneral15(Extended::FromDouble(296.66666666666669)), "296,666666666667");
-  Set("LANG", "C");
-  RefreshNumberFormat();
-  EXPECT_EQ(FormatGeneral15(Extended::FromDouble(0.5)), "0.5");
-  Set("LANG", kTwoByte);
-  RefreshNumberFormat();
-  EXPECT_EQ(FormatGeneral15(Extended::FromDouble(0.5)), "0.5");
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(variable);
+  setenv("LANG", kComma, 1);
+  const NumberFormat comma = NumberFormatFromEnvironment();
+  setenv("LC_NUMERIC", "C", 1);
+  const NumberFormat period = NumberFormatFromEnvironment();
+  setenv("LC_ALL", kComma, 1);
+  const NumberFormat comma_again = NumberFormatFromEnvironment();
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(variable);
+  EXPECT_EQ(comma.decimal_separator, ',');
+  EXPECT_EQ(period.decimal_separator, '.');
+  EXPECT_EQ(comma_again.decimal_separator, ',');
+  EXPECT_EQ(FormatGeneral15(Extended::FromDouble(296.66666666666669), comma), "296,666666666667");
   EXPECT_EQ(setlocale(LC_ALL, nullptr), global_before);
   EXPECT_STREQ(localeconv()->decimal_point, ".");
 }

@@ -15,13 +15,6 @@
 namespace quellar {
 namespace {
 
-// Every test here formats with a known separator and leaves "." behind.
-class FormatGeneral15Test : public ::testing::Test {
- protected:
-  void SetUp() override { SetLocaleDecimalSeparator('.'); }
-  void TearDown() override { SetLocaleDecimalSeparator('.'); }
-};
-
 struct FormatCase {
   Extended value;
   const char* text;
@@ -32,12 +25,12 @@ Extended D(double value) { return Extended::FromDouble(value); }
 template <std::size_t N>
 void ExpectTexts(const FormatCase (&cases)[N]) {
   for (const FormatCase& c : cases) {
-    EXPECT_EQ(FormatGeneral15(c.value), c.text)
+    EXPECT_EQ(FormatGeneral15(c.value, NumberFormat{}), c.text)
         << std::hex << c.value.sign_exponent << ":" << c.value.significand;
   }
 }
 
-TEST_F(FormatGeneral15Test, LaysOutFixedAndScientificNotation) {
+TEST(FormatGeneral15Test, LaysOutFixedAndScientificNotation) {
   const FormatCase cases[] = {
       {D(0.0), "0"},
       {D(-0.0), "0"},
@@ -80,7 +73,7 @@ TEST_F(FormatGeneral15Test, LaysOutFixedAndScientificNotation) {
   ExpectTexts(cases);
 }
 
-TEST_F(FormatGeneral15Test, ReachesBothEndsOfTheExtendedRange) {
+TEST(FormatGeneral15Test, ReachesBothEndsOfTheExtendedRange) {
   const FormatCase cases[] = {
       {Extended::FromBits(0x7FFE, 0xFFFFFFFFFFFFFFFFu), "1.18973149535723E4932"},
       {Extended::FromBits(0x0001, 0x8000000000000000u), "3.36210314311209E-4932"},
@@ -96,7 +89,7 @@ TEST_F(FormatGeneral15Test, ReachesBothEndsOfTheExtendedRange) {
   ExpectTexts(cases);
 }
 
-TEST_F(FormatGeneral15Test, SpecialValues) {
+TEST(FormatGeneral15Test, SpecialValues) {
   const FormatCase cases[] = {
       {D(std::numeric_limits<double>::infinity()), "INF"},
       {D(-std::numeric_limits<double>::infinity()), "-INF"},
@@ -111,19 +104,21 @@ TEST_F(FormatGeneral15Test, SpecialValues) {
   ExpectTexts(cases);
 }
 
-TEST_F(FormatGeneral15Test, UsesTheSeparatorOfTheMoment) {
-  SetLocaleDecimalSeparator(',');
-  EXPECT_EQ(FormatGeneral15(D(0.5)), "0,5");
-  EXPECT_EQ(FormatGeneral15(D(296.66666666666669)), "296,666666666667");
-  EXPECT_EQ(FormatGeneral15(D(1234567890123456)), "1,23456789012346E15");
-  EXPECT_EQ(FormatGeneral15(D(100)), "100");
-  SetLocaleDecimalSeparator('.');
-  EXPECT_EQ(FormatGeneral15(D(0.5)), "0.5");
+TEST(FormatGeneral15Test, UsesTheSeparatorItIsGiven) {
+  const NumberFormat comma{','};
+  EXPECT_EQ(FormatGeneral15(D(0.5), comma), "0,5");
+  EXPECT_EQ(FormatGeneral15(D(296.66666666666669), comma), "296,666666666667");
+  EXPECT_EQ(FormatGeneral15(D(1234567890123456), comma), "1,23456789012346E15");
+  EXPECT_EQ(FormatGeneral15(D(100), comma), "100");
+  EXPECT_EQ(FormatGeneral15(D(0.5), NumberFormat{'.'}), "0.5");
+  std::string text = "X = ";
+  AppendGeneral15(D(-0.0625), comma, &text);
+  EXPECT_EQ(text, "X = -0,0625");
 }
 
-TEST_F(FormatGeneral15Test, AppendKeepsWhatIsThere) {
+TEST(FormatGeneral15Test, AppendKeepsWhatIsThere) {
   std::string text = "X = ";
-  AppendGeneral15(D(-2.5), &text);
+  AppendGeneral15(D(-2.5), NumberFormat{}, &text);
   EXPECT_EQ(text, "X = -2.5");
 }
 

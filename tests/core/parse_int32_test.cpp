@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 #include "quellar/errors.h"
 
@@ -52,6 +53,9 @@ TEST(ParseInt32Text, AcceptsDecimalAndHexadecimalTexts) {
     EXPECT_TRUE(TryParseInt32Text(c.text, &value)) << "'" << c.text << "'";
     EXPECT_EQ(value, c.value) << "'" << c.text << "'";
     EXPECT_EQ(ParseInt32Text(c.text), c.value) << "'" << c.text << "'";
+    const auto answer = TryParseInt32Text(c.text);
+    ASSERT_TRUE(std::holds_alternative<std::int32_t>(answer)) << "'" << c.text << "'";
+    EXPECT_EQ(std::get<std::int32_t>(answer), c.value) << "'" << c.text << "'";
   }
 }
 
@@ -100,6 +104,7 @@ TEST(ParseInt32Text, RejectsEveryOtherText) {
   }
 }
 
+// Raised, or answered as a value: the same kind and message.
 TEST(ParseInt32Text, ErrorQuotesTheWholeTextAsTyped) {
   const std::string texts[] = {
       "abc",     "", "250 ", "   ", "1,5", std::string(300, '9') + "x", std::string("3\0", 2),
@@ -112,6 +117,10 @@ TEST(ParseInt32Text, ErrorQuotesTheWholeTextAsTyped) {
       EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
       EXPECT_STREQ(e.ClassName(), "EConvertError");
     }
+    const auto answer = TryParseInt32Text(text);
+    ASSERT_TRUE(std::holds_alternative<Error>(answer)) << "'" << text << "'";
+    EXPECT_EQ(std::get<Error>(answer).kind, ErrorKind::kConvertError);
+    EXPECT_EQ(std::get<Error>(answer).message, "'" + text + "' is not a valid integer value");
   }
 }
 
@@ -124,6 +133,10 @@ TEST(WithFinalPeriod, AppendsAPeriodOnlyAfterBytesAboveIt) {
   for (const char* unchanged : {"done.", "ends in blank ", "shout!", "x,", "x-", "(x)", "q'"}) {
     EXPECT_EQ(WithFinalPeriod(unchanged), unchanged);
   }
+  std::string line = "error\t";
+  AppendWithFinalPeriod("caf\xE9", &line);
+  AppendWithFinalPeriod(" (x)", &line);
+  EXPECT_EQ(line, "error\tcaf\xE9. (x)");
 }
 
 }  // namespace

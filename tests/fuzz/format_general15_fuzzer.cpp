@@ -55,10 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto sign_exponent = static_cast<std::uint16_t>(data[8] | (data[9] << 8));
   const quellar::Extended x = quellar::Extended::FromBits(sign_exponent, significand);
 
-  const std::string text = quellar::FormatGeneral15(x);
+  const std::string text = quellar::FormatGeneral15(x, quellar::NumberFormat{});
   std::string appended = "prefix";
-  quellar::AppendGeneral15(x, &appended);
+  quellar::AppendGeneral15(x, quellar::NumberFormat{}, &appended);
   FUZZ_CHECK(appended == "prefix" + text);
+  // Another separator changes that one byte and nothing else.
+  std::string comma = quellar::FormatGeneral15(x, quellar::NumberFormat{','});
+  for (char& c : comma) {
+    if (c == ',') c = '.';
+  }
+  FUZZ_CHECK(comma == text);
 
   const unsigned field = x.Field();
   if (field == quellar::Extended::kMaxField) {

@@ -1,7 +1,8 @@
 // ComputeWingCG over three texts split at the input's first two tabs: the
-// error it raises, or texts that agree with the quiet road, with the exact
+// error it raises, or texts that agree with the values, with the exact
 // geometry (where long double has a 64-bit significand) and with the forward
-// CG lying ahead of the normal one.
+// CG lying ahead of the normal one; and the non-throwing form answering with
+// the same result or error, the input at fault named.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "fuzz_check.h"
 #include "quellar/errors.h"
@@ -35,31 +37,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const std::int64_t a = in.root, b = in.tip, c = in.sweep;
 
+  const quellar::NumberFormat format{};
+  const auto answer = quellar::TryComputeWingCG(texts[0], texts[1], texts[2], format);
+  auto answered_as = [&answer](quellar::ErrorKind kind, const std::string& message, int input) {
+    const auto* error = std::get_if<quellar::CgError>(&answer);
+    return error != nullptr && error->kind == kind && error->message == message &&
+           error->input == input;
+  };
   quellar::CgOutputs results;
   try {
-    results = quellar::ComputeWingCG(texts[0], texts[1], texts[2]);
+    results = quellar::ComputeWingCG(texts[0], texts[1], texts[2], format);
   } catch (const quellar::EConvertError& error) {
     FUZZ_CHECK(invalid >= 0);
     FUZZ_CHECK(error.Message() ==
                "'" + std::string(texts[invalid]) + "' is not a valid integer value");
+    FUZZ_CHECK(answered_as(quellar::ErrorKind::kConvertError, error.Message(), invalid));
     return 0;
   } catch (const quellar::EZeroDivide& error) {
     FUZZ_CHECK(invalid < 0 && a + b == 0 && a != 0);
     FUZZ_CHECK(error.Message() == quellar::kZeroDivideMessage);
+    FUZZ_CHECK(answered_as(quellar::ErrorKind::kZeroDivide, error.Message(),
+                           quellar::CgError::kRootAndTip));
     return 0;
   } catch (const quellar::EInvalidOp& error) {
     FUZZ_CHECK(invalid < 0 && a == 0 && b == 0);
     FUZZ_CHECK(error.Message() == quellar::kInvalidOpMessage);
+    FUZZ_CHECK(answered_as(quellar::ErrorKind::kInvalidOp, error.Message(),
+                           quellar::CgError::kRootAndTip));
     return 0;
   }
   FUZZ_CHECK(invalid < 0 && a + b != 0);
+  const auto* answered = std::get_if<quellar::CgOutputs>(&answer);
+  FUZZ_CHECK(answered != nullptr && answered->forward == results.forward &&
+             answered->normal_text == results.normal_text &&
+             answered->forward_text == results.forward_text);
 
-  // The quiet road gives the same numbers, and the texts are theirs.
+  // The values alone are the same numbers, and the texts are theirs.
   const quellar::CgOutputs values = quellar::ComputeWingCGValues(in);
   FUZZ_CHECK(values.normal == results.normal && values.forward == results.forward);
   FUZZ_CHECK(results.normal_text ==
-             quellar::FormatGeneral15(quellar::Extended::FromDouble(results.normal)));
-  FUZZ_CHECK(results.forward_text == quellar::FormatGeneral15(results.forward));
+             quellar::FormatGeneral15(quellar::Extended::FromDouble(results.normal), format));
+  FUZZ_CHECK(results.forward_text == quellar::FormatGeneral15(results.forward, format));
 
 #if LDBL_MANT_DIG == 64
   // X = c (a + 2b) / (3 (a + b)) + (a^2 + ab + b^2) / (6 (a + b)) exactly;

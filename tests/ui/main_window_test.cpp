@@ -537,7 +537,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(BoxTexts()[3], QStringLiteral("296,666666666667"));
     qputenv("LC_ALL", "C");
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(quellar::LocaleDecimalSeparator(), '.');
+    QCOMPARE(App().Format().decimal_separator, '.');
   }
 };
 

@@ -23,7 +23,8 @@ namespace {
 
 // The Qt application object with the program's last line of defence: an
 // error that a handler let through is handled here rather than left to
-// unwind further. It also watches for locale changes.
+// unwind further. On a locale change it has its owner read the number
+// format again.
 class GuardedApplication : public QApplication {
  public:
   GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -44,7 +45,7 @@ class GuardedApplication : public QApplication {
  protected:
   bool event(QEvent* event) override {
     // Later results use the new separator; those already shown stay.
-    if (event->type() == QEvent::LocaleChange) RefreshNumberFormat();
+    if (event->type() == QEvent::LocaleChange && owner_ != nullptr) owner_->RefreshFormat();
     return QApplication::event(event);
   }
 

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "quellar/number_format.h"
+
 class QApplication;
 class QWidget;
 
@@ -35,7 +37,8 @@ class Application {
   // Opens the display and makes the Qt application object; the title comes
   // from the running executable's file name by the title rule. When no
   // display can be opened, writes one line to standard error and ends the
-  // process with exit code 1. At most one at a time (Qt allows one).
+  // process with exit code 1. Reads the number format from the environment
+  // before the display opens. At most one at a time (Qt allows one).
   Application(int& argc, char** argv);
   // Destroys the owned windows, the last added first, then the Qt
   // application object.
@@ -45,6 +48,12 @@ class Application {
 
   const QString& Title() const { return title_; }
   QApplication& Qt() const { return *qt_; }
+  // How numbers are written: the decimal separator of the locale that
+  // LC_ALL, LC_NUMERIC or LANG names, read at start-up and again whenever Qt
+  // announces a locale change (results already shown stay as they are).
+  NumberFormat Format() const { return number_format_; }
+  // Reads the number format from the environment again.
+  void RefreshFormat() { number_format_ = NumberFormatFromEnvironment(); }
 
   // Creates the main window, a T constructed from (*this, args...), owned by
   // the application; closing it ends the program (see Window). Only once:
@@ -140,6 +149,7 @@ class Application {
   void AdoptMainWindow(std::unique_ptr<Window> window);
   void Adopt(std::unique_ptr<QWidget> window);
 
+  NumberFormat number_format_;
   // Declared first, destroyed last: every window goes before it.
   std::unique_ptr<QApplication> qt_;
   QString title_;

@@ -3,6 +3,7 @@
 // kind, only whether it is the silent one.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,22 @@ QUELLAR_ERROR_KIND(EInvalidOp);
 
 #undef QUELLAR_ERROR_KIND
 
+// The kinds as values, for the calculation's non-throwing forms.
+enum class ErrorKind : std::uint8_t { kConvertError, kZeroDivide, kInvalidOp };
+
+// An error as a value: its kind and its message exactly as raised.
+struct Error {
+  ErrorKind kind = ErrorKind::kConvertError;
+  std::string message;
+};
+
+// The class name of a kind ("EConvertError", "EZeroDivide", "EInvalidOp"),
+// as Exception::ClassName gives it.
+const char* ErrorKindName(ErrorKind kind) noexcept;
+
+// Throws the exception class of `kind` with `message`.
+[[noreturn]] void Raise(ErrorKind kind, const std::string& message);
+
 inline constexpr const char* kZeroDivideMessage = "Floating point division by zero";
 inline constexpr const char* kInvalidOpMessage = "Invalid floating point operation";
 
@@ -46,5 +63,8 @@ inline constexpr const char* kInvalidOpMessage = "Invalid floating point operati
 // one ending in ".", a blank, "!", a quote, a parenthesis, "," or "-" or a
 // line break stays as it is.
 std::string WithFinalPeriod(std::string_view message);
+
+// Appends WithFinalPeriod(message) to *out; allocation-free when *out has room.
+void AppendWithFinalPeriod(std::string_view message, std::string* out);
 
 }  // namespace quellar

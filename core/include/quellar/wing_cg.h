@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
+#include "quellar/errors.h"
 #include "quellar/extended.h"
+#include "quellar/number_format.h"
 
 namespace quellar {
 
@@ -30,19 +33,51 @@ inline constexpr Extended kForwardFactor = Extended::FromBits(0x3FFE, 0xE6666666
 // 1.1 rounded to a 64-bit significand, for a normal CG ahead of the root.
 inline constexpr Extended kForwardFactorAhead = Extended::FromBits(0x3FFF, 0x8CCCCCCCCCCCCCCDu);
 
-// The numbers alone: X and F for parsed inputs. Raises EZeroDivide when
-// R + P is 0 and R is not, EInvalidOp when R = P = 0.
-CgOutputs ComputeWingCGValues(const CgInputs& inputs);
+// Why a calculation has no result.
+struct CgError {
+  ErrorKind kind = ErrorKind::kConvertError;
+  // 0, 1 or 2: the root, tip or sweep text that is not a valid integer;
+  // kRootAndTip for a zero divisor, which those two make together.
+  int input = 0;
+  std::string message;  // exactly as raised, without the final period
 
-// Parses root, tip and sweep in that order (the first invalid text raises
-// EConvertError), computes X and F and formats both with FormatGeneral15.
-// The texts must not be empty. No result exists after an error.
+  static constexpr int kRootAndTip = -1;
+};
+
+// The non-throwing forms. Whatever the input, the result or error comes
+// back as a value; only std::bad_alloc may be thrown.
+
+// The numbers alone: X and F for parsed inputs (the texts stay empty), or
+// EZeroDivide "Floating point division by zero" when R + P is 0 and R is
+// not, EInvalidOp "Invalid floating point operation" when R = P = 0.
+std::variant<CgOutputs, CgError> TryComputeWingCGValues(const CgInputs& inputs);
+
+// Parses root, tip and sweep in that order (the first invalid text gives
+// EConvertError, with the message of ParseInt32Text, and its input), then
+// computes X and F as above and formats both with FormatGeneral15 in
+// `format`: the normal text from X, the forward text from F.
+std::variant<CgOutputs, CgError> TryComputeWingCG(std::string_view root_text,
+                                                  std::string_view tip_text,
+                                                  std::string_view sweep_text, NumberFormat format);
+
+// The same for a caller that calculates many times in a row: on success
+// appends the normal text, `between` and the forward text to *out and
+// returns true; on failure sets *error, leaves *out as it was and returns
+// false. Allocates nothing when *out and error->message have room.
+bool TryAppendWingCG(std::string_view root_text, std::string_view tip_text,
+                     std::string_view sweep_text, std::string_view between, NumberFormat format,
+                     std::string* out, CgError* error);
+
+// The raising forms: the same results, and each error raised as the
+// exception class of its kind (EConvertError, EZeroDivide, EInvalidOp) with
+// its message. No result exists after an error.
+CgOutputs ComputeWingCGValues(const CgInputs& inputs);
 CgOutputs ComputeWingCG(std::string_view root_text, std::string_view tip_text,
-                        std::string_view sweep_text);
+                        std::string_view sweep_text, NumberFormat format);
 
 // The same into *out, reusing the capacity of its texts, so that repeated
 // calls allocate nothing. After an error *out is as it was.
 void ComputeWingCG(std::string_view root_text, std::string_view tip_text,
-                   std::string_view sweep_text, CgOutputs* out);
+                   std::string_view sweep_text, NumberFormat format, CgOutputs* out);
 
 }  // namespace quellar
