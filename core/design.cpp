@@ -1,8 +1,10 @@
 #include "quellar/design.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace quellar {
 namespace {
@@ -71,6 +73,20 @@ std::variant<DesignAnalysis, DesignError> AnalyseDesign(const Design& design,
   } catch (const std::exception&) {
     // Only memory can run out, for a lattice far beyond the default.
     return Fault(DesignField::kNone, "memória insuficiente para a malha de vórtices pedida");
+  }
+  // Neighbouring dimensions millions of times apart leave the lattice's
+  // system without a meaningful solution: say so rather than show it.
+  const std::vector<Station> stations = PlanformStations(design.planform);
+  double front = 0, back = 0;
+  for (const Station& station : stations) {
+    front = std::min(front, station.x_leading);
+    back = std::max(back, station.x_leading + station.chord);
+  }
+  const LatticeResult& lattice_result = analysis.lattice;
+  if (!(lattice_result.cl_alpha > 0) || !std::isfinite(lattice_result.cl_alpha) ||
+      !(lattice_result.np >= front && lattice_result.np <= back)) {
+    return Fault(DesignField::kPanels,
+                 "as proporções da asa são extremas demais para calcular o ponto neutro");
   }
   const double np = analysis.lattice.np;
   const double mac = analysis.geometry.mac;

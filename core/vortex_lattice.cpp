@@ -44,23 +44,34 @@ struct Strips {
 
 Strips CutStrips(const std::vector<Station>& stations, int strips, SpanwiseSpacing spacing) {
   const SpanwiseMap map{stations.back().y, spacing};
-  const double step = 1.0 / strips;
-  std::vector<double> t(static_cast<std::size_t>(strips) + 1);
-  std::vector<bool> moved(t.size());
-  for (std::size_t k = 0; k < t.size(); ++k) t[k] = static_cast<double>(k) * step;
+  const auto steps = static_cast<std::size_t>(strips);
+  // The edges as (t, y): the steps, then the breaks at their exact stations.
+  struct Edge {
+    double t, y;
+    bool moved;
+  };
+  std::vector<Edge> edges;
+  for (std::size_t k = 0; k <= steps; ++k) {
+    const double t = static_cast<double>(k) / static_cast<double>(steps);
+    edges.push_back({t, k == steps ? stations.back().y : map.Station(t), false});
+  }
   for (std::size_t p = 1; p + 1 < stations.size(); ++p) {
     const double at = map.Parameter(stations[p].y);
-    const auto nearest = static_cast<std::size_t>(std::lround(at / step));
-    if (nearest > 0 && nearest < t.size() - 1 && !moved[nearest] &&
-        std::fabs(t[nearest] - at) <= step / 4) {
-      t[nearest] = at;
-      moved[nearest] = true;
+    const auto nearest = static_cast<std::size_t>(std::lround(at * static_cast<double>(steps)));
+    Edge& step = edges[std::min(nearest, steps)];
+    if (nearest > 0 && nearest < steps && !step.moved &&
+        std::fabs(step.t - at) * static_cast<double>(steps) <= 0.25) {
+      step = {at, stations[p].y, true};
     } else {
-      t.push_back(at);
-      moved.push_back(true);
+      edges.push_back({at, stations[p].y, true});
     }
   }
-  std::sort(t.begin(), t.end());
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y < b.y; });
+  // Panels narrower than rounding leave edges on top of each other: one is
+  // enough, and a strip of no width would make the system singular.
+  edges.erase(std::unique(edges.begin(), edges.end(),
+                          [](const Edge& a, const Edge& b) { return !(b.y > a.y); }),
+              edges.end());
 
   Strips out;
   std::size_t panel = 1;
@@ -68,19 +79,18 @@ Strips CutStrips(const std::vector<Station>& stations, int strips, SpanwiseSpaci
   const auto section_at = [&](double y) {
     const Station& in = stations[panel - 1];
     const Station& tip = stations[panel];
-    const double f = std::clamp((y - in.y) / (tip.y - in.y), 0.0, 1.0);
+    const double f = tip.y > in.y ? std::clamp((y - in.y) / (tip.y - in.y), 0.0, 1.0) : 1.0;
     return Section{y, in.x_leading + f * (tip.x_leading - in.x_leading),
                    in.chord + f * (tip.chord - in.chord)};
   };
   out.edges.push_back({0, 0, stations.front().chord});
-  for (std::size_t k = 1; k < t.size(); ++k) {
-    // The panel of strip k - 1: the one whose outer break is the first at
-    // or beyond the strip's middle.
-    const double middle = map.Station((t[k - 1] + t[k]) / 2);
+  for (std::size_t k = 1; k < edges.size(); ++k) {
+    // The panel of strip k - 1: the first whose outer break lies at or
+    // beyond the strip's middle.
+    const double middle = map.Station((edges[k - 1].t + edges[k].t) / 2);
     while (panel + 1 < stations.size() && middle > stations[panel].y) ++panel;
     out.controls.push_back(section_at(middle));
-    const double y = k + 1 == t.size() ? stations.back().y : map.Station(t[k]);
-    out.edges.push_back(section_at(y));
+    out.edges.push_back(section_at(edges[k].y));
   }
   return out;
 }

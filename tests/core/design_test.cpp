@@ -80,6 +80,24 @@ TEST(Design, ErrorsNameTheValue) {
        With([](Design& d) { d.balance = BalanceReadings{1, 0, 10, 0, 2e5, 0}; }),
        DesignField::kBalance,
        "balanceamento: a posição do lastro deve estar entre -100000 e 100000 mm"},
+      {"a wing of no width", With([](Design& d) {
+         d.planform = {0.015782, {{1e-300, 2.9, 0.001}}};
+       }),
+       DesignField::kPanels,
+       "as proporções da asa são extremas demais para calcular o ponto neutro"},
+      {"dimensions a million times apart", With([](Design& d) {
+         d.planform = {6950.48,
+                       {{0.0672161, 4266.53, 0.0528545},
+                        {1e-300, 0.0997928, 0.00580402},
+                        {36440.6, 27.3273, 3359.57},
+                        {0.00550904, 0.217967, -1e-300},
+                        {1095.26, 43807.3, -13.2193},
+                        {12.3342, 31.6306, 325.755},
+                        {3359.64, 13.8787, -0.340498},
+                        {197.641, 530.217, 2498.75}}};
+       }),
+       DesignField::kPanels,
+       "as proporções da asa são extremas demais para calcular o ponto neutro"},
       {"battery heavier than the model",
        With([](Design& d) { d.balance = BalanceReadings{100, 0, 100, 0, 0, 201}; }),
        DesignField::kBalance, "balanceamento: o peso da bateria não pode passar do peso total"},

@@ -119,11 +119,15 @@ TEST(VortexLattice, CuttingAPanelHardlyMovesTheNp) {
 
 // Valid extremes give finite results with the NP on the wing's chord range.
 TEST(VortexLattice, ExtremePlanformsGiveFiniteResults) {
-  const std::vector<Planform> planforms = {{100000, {{0.001, 100000, 0}}},
-                                           {0.001, {{100000, 0.001, 100000}}},
-                                           {100000, {{100000, 1e-9, -100000}}},
-                                           {1, {{1, 1, 0}, {1e-6, 1, 0}, {1, 100000, 5}}},
-                                           {1, std::vector<Panel>(16, {1, 1, 1})}};
+  const std::vector<Planform> planforms = {
+      {100000, {{0.001, 100000, 0}}},
+      {0.001, {{100000, 0.001, 100000}}},
+      {100000, {{100000, 1e-9, -100000}}},
+      {1, {{1, 1, 0}, {1e-6, 1, 0}, {1, 100000, 5}}},
+      {1, std::vector<Panel>(16, {1, 1, 1})},
+      // Panels narrower than rounding: at the root, inside and at the tip.
+      {1, {{1e-300, 1, 0}, {1, 1, 0}, {1e-300, 2, 5}, {1, 1, 1}, {1e-300, 1, 0}}},
+      {100000, {{100000, 50, 10}, {1e-12, 50, 0}}}};
   for (const Planform& p : planforms) {
     const LatticeResult r = SolveVortexLattice(p);
     const std::vector<Station> stations = PlanformStations(p);

@@ -49,7 +49,10 @@ struct DesignAnalysis {
 };
 
 // Validates (ValidatePlanform, then ValidateDesignValues) and computes
-// everything; the error names the faulty field.
+// everything; the error names the faulty field. A planform of proportions so
+// extreme (neighbouring dimensions a million times apart) that the lattice
+// gives no meaningful answer (a lift slope not above 0, or an NP off the
+// wing's chords) is an error for kPanels too.
 // Never throws for any input (NaN, infinities, empty panel lists included).
 std::variant<DesignAnalysis, DesignError> AnalyseDesign(const Design& design,
                                                         const LatticeOptions& lattice = {});

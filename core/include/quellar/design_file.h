@@ -21,14 +21,18 @@ struct DesignFileError {
 };
 
 // Reads a design strictly: one clear error for text that is not JSON, wrong
-// types, a missing required field, a non-finite or out-of-range number,
-// another format or a newer version, or more than kMaxDesignFileSize bytes.
-// Unknown fields are ignored. Never throws.
+// types, a missing required field, a non-finite or out-of-range number (any
+// value that ValidatePlanform or ValidateDesignValues refuses), another
+// format or a newer version, or more than kMaxDesignFileSize bytes. The
+// Portuguese message starts with "linha L, coluna C: " when line and column
+// are set. Unknown fields are ignored. Every design returned is valid.
+// Never throws.
 std::variant<Design, DesignFileError> ReadDesign(std::string_view text);
 
-// A stable, readable text (fixed key order, two-space indent, shortest
-// round-trip numbers, final line break) that ReadDesign reads back to the
-// same design.
+// A stable, readable text (fixed key order, two-space indent, whole numbers
+// without a fraction, others in the shortest digits that round-trip, final
+// line break). For a valid design ReadDesign reads it back to the same
+// design; an invalid one is written as it is but cannot be read back.
 std::string WriteDesign(const Design& design);
 
 }  // namespace quellar

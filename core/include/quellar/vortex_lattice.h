@@ -50,7 +50,11 @@ struct LatticeResult {
   int spanwise = 0;     // strips, panel breaks included
 };
 
-// Requires a valid planform; never throws for one.
+// Requires a valid planform; never throws for one (short of memory for a
+// lattice far beyond the default). For proportions far beyond any wing's
+// (neighbouring dimensions a million times apart) the system can be too
+// ill-conditioned for a meaningful answer, NaN included: AnalyseDesign
+// checks for that.
 LatticeResult SolveVortexLattice(const Planform& planform, const LatticeOptions& options = {});
 
 }  // namespace quellar
