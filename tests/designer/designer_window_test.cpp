@@ -489,8 +489,13 @@ class DesignerWindowTest : public QObject {
       path += QStringLiteral(".missing");
     else
       WriteAll(path, bytes);
+    QSettings settings(QStringLiteral("Quellar"), QStringLiteral("quellar"));
+    settings.setValue(QStringLiteral("designer/recentFiles"), QStringList{path});
     const auto boxes = AnswerBoxes([&] { QVERIFY(!window->OpenFile(path)); });
     QCOMPARE(boxes.size(), 1);  // no unsaved-changes question either
+    // A file that is gone leaves the recent files; one that is there stays.
+    QCOMPARE(settings.value(QStringLiteral("designer/recentFiles")).toStringList().isEmpty(),
+             bytes.isEmpty());
     QVERIFY(boxes.front().text.startsWith(QStringLiteral("Não foi possível abrir")));
     QVERIFY2(boxes.front().text.contains(says), qPrintable(boxes.front().text));
     QVERIFY(SameDesign(window->document().design(), before));
