@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "app_icon.h"
+#include "designer/template_command.h"
 #include "main_window.h"
 #include "toolkit/application.h"
 #include "toolkit/startup.h"
@@ -15,6 +16,10 @@
 #include "wing_designer.h"
 
 int main(int argc, char** argv) {
+  // The template export for scripts: no window, no display needed.
+  if (quellar::designer::IsTemplateCommand(argc, argv)) {
+    return quellar::designer::RunTemplateCommand(argc, argv);
+  }
   // Exits with code 1 and one line on standard error without a display.
   quellar::ui::Application application(argc, argv);
   try {

@@ -42,7 +42,7 @@ ensure_locale() {
 # Packages every build needs.
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config libeigen3-dev nlohmann-json3-dev)
 # The desktop program.
-UI_PACKAGES=(qt6-base-dev libgl-dev libjpeg62-turbo-dev fonts-liberation)
+UI_PACKAGES=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-liberation)
 # Tests, fuzzing and the real-display run.
 # The clang runtime for the sanitizers and libFuzzer comes on top, by
 # ensure_clang, as its name follows clang's version.
@@ -53,6 +53,8 @@ TEST_PACKAGES=(googletest libgtest-dev clang clang-format
 TEST_PACKAGES+=(desktop-file-utils appstream dpkg-dev file imagemagick qt6-qpa-plugins)
 # The package's own checks: lintian, the MIME type database and its XML.
 TEST_PACKAGES+=(lintian shared-mime-info libxml2-utils git)
+# Reading the printed template back: page sizes, rasterised pages and text.
+TEST_PACKAGES+=(poppler-utils)
 # Making the Debian package (scripts/package).
 PACKAGE_PACKAGES=(dpkg-dev file)
 

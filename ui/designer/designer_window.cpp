@@ -43,6 +43,7 @@
 #include "quellar/design_report.h"
 #include "results_panel.h"
 #include "starting_designs.h"
+#include "workbench.h"
 
 namespace quellar::designer {
 
@@ -117,6 +118,8 @@ DesignerWindow::DesignerWindow(const Design& design, QWidget* parent)
   statusBar()->addWidget(problem_label_, 1);
 
   BuildMenus();
+  // The template, printing, picture export and the balancing aid.
+  InstallWorkbench(*this);
 
   connect(document_, &DesignDocument::changed, this, &DesignerWindow::OnDocumentChanged);
   // The desktop session ending asks about unsaved changes too.

@@ -1,0 +1,509 @@
+// The designer's way to the workbench: the paper a locale prints on, the
+// template through its dialog and through a printer, picture export, and the
+// "Balanceamento" tab driven as a user would.
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QSvgRenderer>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+#include <memory>
+#include <variant>
+
+#include "designer_fixture.h"
+#include "designer_window.h"
+#include "export_dialogs.h"
+#include "paper_size.h"
+#include "picture_export.h"
+#include "quellar/design_file.h"
+#include "template_export.h"
+#include "template_layout.h"
+#include "template_pages.h"
+#include "workbench.h"
+
+using quellar::BalanceReadings;
+using quellar::Design;
+using quellar::DesignAnalysis;
+using quellar::designer::DesignerWindow;
+using quellar::test::KnownWing;
+using quellar::test::ScratchDir;
+
+namespace {
+
+std::unique_ptr<DesignerWindow> Show(const Design& design) {
+  auto window = std::make_unique<DesignerWindow>(design);
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the designer did not become active");
+  return window;
+}
+
+template <class T = QWidget>
+T* Child(QWidget& parent, const char* name) {
+  T* found = parent.findChild<T*>(QString::fromLatin1(name));
+  if (found == nullptr) qFatal("no child named %s", name);
+  return found;
+}
+
+void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
+// The page count and page size line pdfinfo gives for `pdf`.
+QString PdfInfo(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdfinfo"), {pdf});
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Calls `answer` with the first modal dialog of type T that opens while
+// `step` runs.
+template <class T>
+void WhenDialogOpens(const std::function<void(T*)>& answer, const std::function<void()>& step) {
+  bool answered = false;
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (answered) return;
+    if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+      answered = true;
+      answer(dialog);
+    }
+  });
+  timer.start();
+  step();
+  QVERIFY(answered);
+}
+
+// Pixels of `image` within 12 of `colour` on every channel.
+int PixelsOf(const QImage& image, const QColor& colour) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (std::abs(c.red() - colour.red()) <= 12 && std::abs(c.green() - colour.green()) <= 12 &&
+          std::abs(c.blue() - colour.blue()) <= 12) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+const DesignAnalysis& AnalysisOf(DesignerWindow& window) {
+  return *window.document().last_valid_analysis();
+}
+
+}  // namespace
+
+class WorkbenchTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  // Installed locales answer from their LC_PAPER data, the others by their
+  // territory.
+  void paperOfLocale_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("en_US installed") << "en_US.UTF-8" << int(QPageSize::Letter);
+    QTest::newRow("pt_BR installed") << "pt_BR.UTF-8" << int(QPageSize::A4);
+    QTest::newRow("es_MX by territory") << "es_MX.UTF-8" << int(QPageSize::Letter);
+    QTest::newRow("fr_CA by territory") << "fr_CA" << int(QPageSize::Letter);
+    QTest::newRow("de_DE by territory") << "de_DE.UTF-8@euro" << int(QPageSize::A4);
+    QTest::newRow("C") << "C" << int(QPageSize::A4);
+    QTest::newRow("POSIX") << "POSIX" << int(QPageSize::A4);
+    QTest::newRow("empty") << "" << int(QPageSize::A4);
+  }
+  void paperOfLocale() {
+    QFETCH(QString, locale);
+    QFETCH(int, paper);
+    QCOMPARE(int(quellar::designer::PaperSizeOfLocale(locale)), paper);
+  }
+
+  // Tiles on A4 (190 x 247 mm under the footer) for a rectangular wing,
+  // whose drawing is 45 + half span + 15 mm wide and chord + 30 mm tall: a
+  // length up to the window takes one tile, each further tile adds the
+  // window less the 10 mm overlap.
+  void templateGrid_data() {
+    QTest::addColumn<double>("half_span");
+    QTest::addColumn<double>("chord");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("exactly one page") << 130.0 << 217.0 << 1 << 1;
+    QTest::newRow("just wider") << 130.5 << 217.0 << 2 << 1;
+    QTest::newRow("exactly two across") << 310.0 << 217.0 << 2 << 1;
+    QTest::newRow("just wider than two") << 310.5 << 217.0 << 3 << 1;
+    QTest::newRow("just taller") << 130.0 << 217.5 << 1 << 2;
+    QTest::newRow("1.5 m") << 750.0 << 250.0 << 5 << 2;
+  }
+  void templateGrid() {
+    QFETCH(double, half_span);
+    QFETCH(double, chord);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    Design design;
+    design.planform.root_chord = chord;
+    design.planform.panels = {{half_span, chord, 0}};
+    const auto analysed = quellar::AnalyseDesign(design);
+    QVERIFY(std::holds_alternative<DesignAnalysis>(analysed));
+    const quellar::designer::TemplateLayout layout = quellar::designer::LayOutTemplate(
+        design, std::get<DesignAnalysis>(analysed), QSizeF(190, 277));
+    QCOMPARE(layout.columns, columns);
+    QCOMPARE(layout.rows, rows);
+    QCOMPARE(static_cast<int>(layout.tiles.size()), columns * rows);
+    QRectF covered;
+    for (const auto& tile : layout.tiles) {
+      QCOMPARE(tile.window.size(), QSizeF(190, 247));
+      covered |= tile.window;
+      if (tile.column > 0) {
+        const auto& left =
+            layout.tiles[static_cast<std::size_t>(tile.row * layout.columns + tile.column - 1)];
+        QVERIFY(qFuzzyCompare(left.window.right() - tile.window.left(), 10.0));
+      }
+    }
+    QVERIFY(covered.contains(layout.extent));
+  }
+
+  // "Exportar gabarito…": the dialog offers the pages for each paper and
+  // writes the PDF on the paper chosen.
+  void exportTemplateThroughDialog() {
+    auto window = Show(KnownWing());
+    const QString pdf = ScratchDir() + QStringLiteral("/gabarito.pdf");
+    QString letter_pages;
+    WhenDialogOpens<quellar::designer::TemplateExportDialog>(
+        [&](quellar::designer::TemplateExportDialog* dialog) {
+          dialog->SetPaper(QPageSize::Letter);
+          letter_pages = Child<QLabel>(*dialog, "templatePageCount")->text();
+          Child<QLineEdit>(*dialog, "exportPath")->setText(pdf);
+          dialog->accept();
+        },
+        [&] { Child<QAction>(*window, "actionExportTemplate")->trigger(); });
+    const long pages = quellar::designer::TemplatePageCount(
+        quellar::designer::TemplatePageLayout(QPageSize::Letter), window->document().design(),
+        AnalysisOf(*window));
+    QCOMPARE(letter_pages, QStringLiteral("%1 páginas").arg(pages));
+    const QString info = PdfInfo(pdf);
+    QVERIFY2(info.contains(QStringLiteral("(letter)")), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(info));
+  }
+
+  // A file that cannot be written says why and leaves nothing behind.
+  void exportFailureSaysWhy() {
+    auto window = Show(KnownWing());
+    const QString pdf = ScratchDir() + QStringLiteral("/no/such/folder/gabarito.pdf");
+    const QList<quellar::test::BoxSeen> boxes = quellar::test::AnswerBoxes([&] {
+      WhenDialogOpens<quellar::designer::TemplateExportDialog>(
+          [&](quellar::designer::TemplateExportDialog* dialog) {
+            Child<QLineEdit>(*dialog, "exportPath")->setText(pdf);
+            dialog->accept();
+          },
+          [&] { Child<QAction>(*window, "actionExportTemplate")->trigger(); });
+    });
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Não foi possível gravar")),
+             qPrintable(boxes[0].text));
+    QVERIFY(!QFile::exists(pdf));
+  }
+
+  // A file that exists is replaced only when the user says so.
+  void exportAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("kept") << "Cancelar" << false;
+    QTest::newRow("replaced") << "Substituir" << true;
+  }
+  void exportAsksBeforeReplacing() {
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    auto window = Show(KnownWing());
+    const QString pdf = ScratchDir() + QStringLiteral("/existente.pdf");
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("antigo");
+    old.close();
+    const QList<quellar::test::BoxSeen> boxes = quellar::test::AnswerBoxes(
+        [&] {
+          WhenDialogOpens<quellar::designer::TemplateExportDialog>(
+              [&](quellar::designer::TemplateExportDialog* dialog) {
+                Child<QLineEdit>(*dialog, "exportPath")->setText(pdf);
+                dialog->accept();
+                if (dialog->isVisible()) dialog->reject();
+              },
+              [&] { Child<QAction>(*window, "actionExportTemplate")->trigger(); });
+        },
+        answer);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("já existe")), qPrintable(boxes[0].text));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.read(5) == "%PDF-", replaced);
+  }
+
+  // "Exportar imagem…": choosing SVG turns the file name's extension, and
+  // the drawing is written at the size typed.
+  void exportPictureThroughDialog() {
+    auto window = Show(KnownWing());
+    const QString base = ScratchDir() + QStringLiteral("/desenho");
+    WhenDialogOpens<quellar::designer::PictureExportDialog>(
+        [&](quellar::designer::PictureExportDialog* dialog) {
+          Child<QLineEdit>(*dialog, "exportPath")->setText(base + QStringLiteral(".png"));
+          auto* format = Child<QComboBox>(*dialog, "pictureFormat");
+          format->setCurrentIndex(format->findText(QStringLiteral("SVG"), Qt::MatchStartsWith));
+          Child<QSpinBox>(*dialog, "pictureWidth")->setValue(900);
+          Child<QSpinBox>(*dialog, "pictureHeight")->setValue(300);
+          dialog->accept();
+        },
+        [&] { Child<QAction>(*window, "actionExportPicture")->trigger(); });
+    QSvgRenderer renderer(base + QStringLiteral(".svg"));
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.viewBoxF(), QRectF(0, 0, 900, 300));
+    QVERIFY(!QFile::exists(base + QStringLiteral(".png")));
+  }
+
+  // "Imprimir gabarito…" paints the same pages on the printer.
+  void printTemplate() {
+    auto window = Show(KnownWing());
+    const QString pdf = ScratchDir() + QStringLiteral("/impresso.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageLayout(quellar::designer::TemplatePageLayout(QPageSize::A4));
+    QCOMPARE(quellar::designer::PrintTemplate(*window, printer), QString());
+    const long pages = quellar::designer::TemplatePageCount(
+        printer.pageLayout(), window->document().design(), AnalysisOf(*window));
+    QVERIFY(pages >= 2);
+    const QString info = PdfInfo(pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+
+    // A page range reprints only those pages.
+    const QString some = ScratchDir() + QStringLiteral("/duas.pdf");
+    printer.setOutputFileName(some);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    QCOMPARE(quellar::designer::PrintTemplate(*window, printer), QString());
+    QVERIFY2(PdfInfo(some).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))),
+             qPrintable(PdfInfo(some)));
+  }
+
+  // Both pictures open at the size asked for, with the wing drawn in them.
+  void pictureExport_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("PNG") << "asa.png" << QSize(800, 500);
+    QTest::newRow("SVG") << "asa.svg" << QSize(640, 400);
+  }
+  void pictureExport() {
+    QFETCH(QString, file);
+    QFETCH(QSize, size);
+    auto window = Show(KnownWing());
+    const QString path = ScratchDir() + QLatin1Char('/') + file;
+    quellar::designer::PlanformPaintStyle style;
+    style.format = window->number_format();
+    const QString error = quellar::designer::ExportPlanformPicture(
+        path, quellar::designer::PictureFormatOf(path), size, window->document().design(),
+        AnalysisOf(*window), style);
+    QCOMPARE(error, QString());
+    QImage image;
+    if (quellar::designer::PictureFormatOf(path) == quellar::designer::PictureFormat::kPng) {
+      QImageReader reader(path);
+      QCOMPARE(reader.format(), QByteArray("png"));
+      QCOMPARE(reader.size(), size);
+      image = reader.read();
+    } else {
+      QSvgRenderer renderer(path);
+      QVERIFY(renderer.isValid());
+      QCOMPARE(renderer.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(size)));
+      image = QImage(size, QImage::Format_ARGB32);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      renderer.render(&painter);
+    }
+    // The wing's fill covers a good part of the picture.
+    const QColor fill = quellar::designer::ColoursFor(style).wing_fill;
+    const int filled = PixelsOf(image, fill);
+    QVERIFY2(filled > size.width() * size.height() / 20, qPrintable(QString::number(filled)));
+    // A size out of range writes nothing.
+    QVERIFY(!quellar::designer::ExportPlanformPicture(
+                 path + QStringLiteral(".x"), quellar::designer::PictureFormat::kPng, QSize(20, 20),
+                 window->document().design(), AnalysisOf(*window), style)
+                 .isEmpty());
+    QVERIFY(!QFile::exists(path + QStringLiteral(".x")));
+  }
+
+  // The balance tab: readings typed in grams and millimetres give the
+  // measured CG, the total and the advice in words.
+  void balanceReadings_data() {
+    QTest::addColumn<QStringList>(
+        "typed");  // front g, front mm, rear g, rear mm, ballast mm, battery g
+    QTest::addColumn<QString>("measured");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("ballast");
+    QTest::addColumn<QString>("battery");
+    QTest::newRow("tail heavy, ballast in the nose")
+        << QStringList{"300", "50", "300", "350", "-60", ""} << "200 mm"
+        << "600 g"
+        << "acrescente"
+        << "—";
+    QTest::newRow("tail heavy, battery to move")
+        << QStringList{"300", "50", "300", "350", "-60", "150"} << "200 mm"
+        << "600 g"
+        << "acrescente"
+        << "para a frente";
+    QTest::newRow("tail heavy, ballast behind the target")
+        << QStringList{"300", "50", "300", "350", "300", ""} << "200 mm"
+        << "600 g"
+        << "pesado de cauda"
+        << "—";
+    QTest::newRow("nose heavy, ballast in the nose")
+        << QStringList{"500", "0", "100", "300", "-60", "50"} << "50 mm"
+        << "600 g"
+        << "pesado de nariz"
+        << "para trás";
+    QTest::newRow("a negative reading") << QStringList{"-300", "50", "300", "350", "-60", ""} << "—"
+                                        << "—"
+                                        << "não pode ser negativo"
+                                        << "—";
+    QTest::newRow("nothing on the scales") << QStringList{"0", "50", "0", "350", "-60", ""} << "—"
+                                           << "0 g"
+                                           << "peso total é 0"
+                                           << "—";
+  }
+  void balanceReadings() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, measured);
+    QFETCH(QString, total);
+    QFETCH(QString, ballast);
+    QFETCH(QString, battery);
+    auto window = Show(KnownWing());
+    auto* tabs = window->side_tabs();
+    QWidget* page = Child(*window, "balancePage");
+    tabs->setCurrentWidget(page);
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("&Balanceamento"));
+    const char* boxes[] = {"balanceFrontWeight",  "balanceFrontPosition",   "balanceRearWeight",
+                           "balanceRearPosition", "balanceBallastPosition", "balanceBatteryWeight"};
+    for (int i = 0; i < 6; ++i) Type(Child<QLineEdit>(*window, boxes[i]), typed[i]);
+    QVERIFY(Child<QLabel>(*window, "balanceMeasuredCg")->text().startsWith(measured));
+    QCOMPARE(Child<QLabel>(*window, "balanceTotalWeight")->text(), total);
+    QVERIFY2(Child<QLabel>(*window, "balanceBallast")->text().contains(ballast),
+             qPrintable(Child<QLabel>(*window, "balanceBallast")->text()));
+    QVERIFY2(Child<QLabel>(*window, "balanceBattery")->text().contains(battery),
+             qPrintable(Child<QLabel>(*window, "balanceBattery")->text()));
+    // The readings are the design's.
+    const auto& readings = window->document().design().balance;
+    QVERIFY(readings.has_value());
+    QCOMPARE(readings->front_weight, typed[0].toDouble());
+    QCOMPARE(readings->rear_position, typed[3].toDouble());
+    QCOMPARE(readings->battery_weight, typed[5].isEmpty() ? 0.0 : typed[5].toDouble());
+  }
+
+  // Weighing changes are undone like any other, saved in the file's
+  // "balance" and shown again when it is opened; a text that is not a
+  // number changes nothing.
+  void balanceHistoryAndFile() {
+    auto window = Show(KnownWing());
+    QUndoStack* history = window->document().undo_stack();
+    const int start = history->index();
+    auto* front = Child<QLineEdit>(*window, "balanceFrontWeight");
+    Type(front, QStringLiteral("412"));
+    Type(Child<QLineEdit>(*window, "balanceFrontPosition"), QStringLiteral("40"));
+    Type(Child<QLineEdit>(*window, "balanceRearWeight"), QStringLiteral("188"));
+    Type(Child<QLineEdit>(*window, "balanceRearPosition"), QStringLiteral("220"));
+    QVERIFY(history->index() > start);
+    QVERIFY(history->undoText().contains(QStringLiteral("pesagem")));
+
+    Type(front, QStringLiteral("4x2"));
+    QCOMPARE(window->document().design().balance->front_weight, 4.0);  // "4" was read
+    QVERIFY(front->toolTip().contains(QStringLiteral("Não é um número")));
+    Type(front, QStringLiteral("412"));
+
+    const QString path = ScratchDir() + QStringLiteral("/pesada.quellar");
+    QVERIFY(window->SaveTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto read = quellar::ReadDesign(file.readAll().toStdString());
+    QVERIFY(std::holds_alternative<Design>(read));
+    const BalanceReadings saved = *std::get<Design>(read).balance;
+    QCOMPARE(saved.front_weight, 412.0);
+    QCOMPARE(saved.front_position, 40.0);
+    QCOMPARE(saved.rear_weight, 188.0);
+    QCOMPARE(saved.rear_position, 220.0);
+
+    auto reopened = Show(KnownWing());
+    QVERIFY(reopened->OpenFile(path));
+    QCOMPARE(Child<QLineEdit>(*reopened, "balanceRearWeight")->text(), QStringLiteral("188"));
+    // (412 g · 40 mm + 188 g · 220 mm) / 600 g
+    QVERIFY(Child<QLabel>(*reopened, "balanceMeasuredCg")
+                ->text()
+                .startsWith(QStringLiteral("96.4 mm")));
+
+    while (history->index() > start) history->undo();
+    QVERIFY(!window->document().design().balance.has_value());
+    QCOMPARE(front->text(), QString());
+    QCOMPARE(Child<QLabel>(*window, "balanceTotalWeight")->text(), QStringLiteral("—"));
+  }
+
+  // A box typed before the weighing has begun keeps its text, and counts
+  // once the weights come.
+  void balanceTypedInAnyOrder() {
+    auto window = Show(KnownWing());
+    auto* ballast = Child<QLineEdit>(*window, "balanceBallastPosition");
+    Type(ballast, QStringLiteral("-60"));
+    QVERIFY(!window->document().design().balance.has_value());
+    QCOMPARE(ballast->text(), QStringLiteral("-60"));
+    Type(Child<QLineEdit>(*window, "balanceFrontWeight"), QStringLiteral("300"));
+    QCOMPARE(ballast->text(), QStringLiteral("-60"));
+    QCOMPARE(window->document().design().balance->ballast_position, -60.0);
+    // The other boxes stay empty (read as 0) rather than filled in.
+    QCOMPARE(Child<QLineEdit>(*window, "balanceRearWeight")->text(), QString());
+  }
+
+  // Positions follow the design's unit.
+  void balanceInInches() {
+    Design design = KnownWing();
+    design.units = quellar::LengthUnit::kInch;
+    design.balance = BalanceReadings{300, 25.4, 300, 254, -50.8, 0};
+    auto window = Show(design);
+    QCOMPARE(Child<QLineEdit>(*window, "balanceFrontPosition")->text(), QStringLiteral("1"));
+    QCOMPARE(Child<QLineEdit>(*window, "balanceRearPosition")->text(), QStringLiteral("10"));
+    QVERIFY(
+        Child<QLabel>(*window, "balanceMeasuredCg")->text().startsWith(QStringLiteral("5.5 in")));
+    Type(Child<QLineEdit>(*window, "balanceRearPosition"), QStringLiteral("11"));
+    QCOMPARE(window->document().design().balance->rear_position, 11 * 25.4);
+  }
+
+  // With an invalid design nothing can be exported or printed.
+  void actionsFollowValidity() {
+    auto window = Show(KnownWing());
+    auto* action = Child<QAction>(*window, "actionExportTemplate");
+    QVERIFY(action->isEnabled());
+    Design broken = window->document().design();
+    broken.planform.root_chord = 0;
+    window->document().Change(broken, QStringLiteral("quebrar"),
+                              {quellar::DesignField::kRootChord});
+    QVERIFY(!action->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "actionPrintTemplate")->isEnabled());
+    QVERIFY(!Child<QAction>(*window, "actionExportPicture")->isEnabled());
+    window->document().undo_stack()->undo();
+    QVERIFY(action->isEnabled());
+  }
+};
+
+QUELLAR_DESIGNER_TEST_MAIN(WorkbenchTest, "C")
+#include "workbench_test.moc"

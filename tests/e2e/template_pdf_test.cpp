@@ -1,0 +1,355 @@
+// The printed template checked as a printer would see it: `quellar
+// --export-template` run with no display at all, its PDF read back with
+// poppler's pdfinfo, pdftoppm and pdftotext. Lengths are measured on pages
+// rasterised at 254 dpi, 10 pixels to the millimetre.
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double kPixelsPerMm = 10;  // pdftoppm -r 254
+constexpr int kDark = 100;           // gray level below which a pixel is ink
+
+// A 1.5 m wing of two panels; its root chord fits one row of tiles on A4
+// (247 mm under the footer) but not on Letter (229.4 mm).
+const char kWing[] = R"({
+  "format": "quellar-wing",
+  "version": 1,
+  "name": "Asa de teste 1500",
+  "root_chord": 210,
+  "panels": [
+    { "span": 300, "tip_chord": 180, "sweep": 20 },
+    { "span": 450, "tip_chord": 120, "sweep": 60 }
+  ],
+  "static_margin": 10,
+  "units": "mm"
+}
+)";
+
+struct Run {
+  int exit_code = -1;
+  QString out;
+  QString err;
+};
+
+// Runs `program` with no display of any kind and no platform chosen, the
+// locales cleared and `environment` added.
+Run RunWithoutDisplay(const QString& program, const QStringList& arguments,
+                      const QStringList& environment = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_PAPER",
+                           "LC_NUMERIC", "LANG"}) {
+    env.remove(QString::fromLatin1(name));
+  }
+  for (const QString& entry : environment) {
+    env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+  }
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000)) return {};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString Tool(const char* name, const QStringList& arguments) {
+  const Run run = RunWithoutDisplay(QString::fromLatin1(name), arguments);
+  if (run.exit_code != 0) qWarning("%s failed: %s", name, qPrintable(run.err));
+  return run.out;
+}
+
+// Whitespace folded, so that texts match however pdftotext spaced them.
+QString Folded(QString text) {
+  return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+// A horizontal dark run on one row.
+struct DarkRun {
+  int start = 0;
+  int length = 0;
+};
+
+std::vector<DarkRun> DarkRuns(const QImage& image, int row, bool vertical = false) {
+  std::vector<DarkRun> runs;
+  const int n = vertical ? image.height() : image.width();
+  int start = -1;
+  for (int i = 0; i <= n; ++i) {
+    const bool dark = i < n && qGray(vertical ? image.pixel(row, i) : image.pixel(i, row)) < kDark;
+    if (dark && start < 0) start = i;
+    if (!dark && start >= 0) {
+      runs.push_back({start, i - start});
+      start = -1;
+    }
+  }
+  return runs;
+}
+
+// The lengths (pixels) of the solid bars on a page: dark runs of at least
+// 50 mm repeated with the same ends on at least 2 mm of rows.
+std::vector<int> SolidBars(const QImage& image) {
+  std::vector<int> bars;
+  DarkRun current;
+  int rows = 0;
+  auto close = [&] {
+    if (rows >= 2 * kPixelsPerMm) bars.push_back(current.length);
+    rows = 0;
+  };
+  for (int y = 0; y < image.height(); ++y) {
+    DarkRun longest;
+    for (const DarkRun& run : DarkRuns(image, y))
+      if (run.length > longest.length) longest = run;
+    if (longest.length < 50 * kPixelsPerMm) {
+      close();
+      continue;
+    }
+    if (rows > 0 && std::abs(longest.start - current.start) <= 1 &&
+        std::abs(longest.length - current.length) <= 1) {
+      ++rows;
+    } else {
+      close();
+      current = longest;
+      rows = 1;
+    }
+  }
+  close();
+  return bars;
+}
+
+}  // namespace
+
+class TemplatePdfTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  QString wing_;
+  QJsonObject results_;  // quellar-cg --design --json
+
+  QString Export(const QString& name, const QStringList& environment) {
+    const QString pdf = dir_.filePath(name);
+    const Run run =
+        RunWithoutDisplay(QStringLiteral(QUELLAR_APP),
+                          {QStringLiteral("--export-template"), wing_, pdf}, environment);
+    if (run.exit_code != 0 || !run.err.isEmpty()) {
+      qWarning("export failed (%d): %s", run.exit_code, qPrintable(run.err));
+      return {};
+    }
+    return pdf;
+  }
+
+  QImage Page(const QString& pdf, int page) {
+    const QString prefix = dir_.filePath(QStringLiteral("page%1").arg(page));
+    const QString n = QString::number(page);
+    Tool("pdftoppm", {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
+                      QStringLiteral("-f"), n, QStringLiteral("-l"), n,
+                      QStringLiteral("-singlefile"), pdf, prefix});
+    return QImage(prefix + QStringLiteral(".pgm"));
+  }
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QVERIFY(dir_.isValid());
+    wing_ = dir_.filePath(QStringLiteral("asa.quellar"));
+    QFile file(wing_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kWing);
+    file.close();
+    const Run cg = RunWithoutDisplay(QStringLiteral(QUELLAR_CG),
+                                     {QStringLiteral("--design"), wing_, QStringLiteral("--json")});
+    QCOMPARE(cg.exit_code, 0);
+    results_ = QJsonDocument::fromJson(cg.out.toUtf8()).object();
+    QVERIFY(results_.contains(QStringLiteral("cg")));
+  }
+
+  // The paper follows LC_PAPER; the pages are the summary and the tiles:
+  // 5 columns of 180 mm steps (A4) or 185.9 mm (Letter) over 810 mm, and
+  // one row on A4, two on Letter.
+  void paperAndPages_data() {
+    QTest::addColumn<QString>("paper_locale");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("A4") << "pt_BR.UTF-8"
+                        << "595 x 842 pts (A4)" << 6;
+    QTest::newRow("Letter") << "en_US.UTF-8"
+                            << "612 x 792 pts (letter)" << 11;
+  }
+  void paperAndPages() {
+    QFETCH(QString, paper_locale);
+    QFETCH(QString, size);
+    QFETCH(int, pages);
+    const QString pdf =
+        Export(QStringLiteral("t-%1.pdf").arg(pages), {QStringLiteral("LC_PAPER=") + paper_locale});
+    QVERIFY(!pdf.isEmpty());
+    const QString info = Tool("pdfinfo", {pdf});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("Page size:       ") + size), qPrintable(info));
+
+    // Every tiled page: both calibration bars at their true length, and the
+    // printing note.
+    for (int page = 2; page <= pages; ++page) {
+      const QImage image = Page(pdf, page);
+      QVERIFY(!image.isNull());
+      const std::vector<int> bars = SolidBars(image);
+      QCOMPARE(static_cast<int>(bars.size()), 2);
+      QVERIFY2(std::abs(bars[0] - 100 * kPixelsPerMm) <= 2, qPrintable(QString::number(bars[0])));
+      QVERIFY2(std::abs(bars[1] - 101.6 * kPixelsPerMm) <= 2, qPrintable(QString::number(bars[1])));
+      const QString text =
+          Tool("pdftotext", {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                             QString::number(page), pdf, QStringLiteral("-")});
+      QVERIFY(text.contains(QStringLiteral("imprima em tamanho real (100 %)")));
+      QVERIFY(text.contains(QStringLiteral("página %1 de %2").arg(page).arg(pages)));
+    }
+  }
+
+  // On A4 the whole root lies on the first tile: 1.5 mm out from the root,
+  // the trailing edge's line lies one local chord (209.85 mm) behind the
+  // leading edge's.
+  void rootChordAtTrueLength() {
+    const QString pdf =
+        Export(QStringLiteral("root.pdf"), {QStringLiteral("LC_PAPER=pt_BR.UTF-8")});
+    QVERIFY(!pdf.isEmpty());
+    const QImage image = Page(pdf, 2);
+    QVERIFY(!image.isNull());
+    // The root: the leftmost columns with more than 150 mm of ink (its
+    // outline, broken only where the marks' symbols sit on the centre line).
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+      int ink = 0;
+      for (const DarkRun& run : DarkRuns(image, x, true)) ink += run.length;
+      const bool root = ink > 150 * kPixelsPerMm;
+      if (root && first < 0) first = x;
+      if (root) last = x;
+      if (!root && first >= 0) break;
+    }
+    QVERIFY(first >= 0);
+    const int column = (first + last) / 2 + static_cast<int>(1.5 * kPixelsPerMm);
+    std::vector<double> centres;
+    for (const DarkRun& run : DarkRuns(image, column, true))
+      centres.push_back(run.start + run.length / 2.0);
+    QVERIFY(centres.size() >= 2);
+    const double leading = centres.front();
+    const double expected = 209.85 * kPixelsPerMm;
+    const bool found = std::any_of(centres.begin(), centres.end(),
+                                   [&](double c) { return std::abs(c - leading - expected) <= 2; });
+    QVERIFY2(found, "no line one root chord behind the leading edge");
+  }
+
+  // The summary holds the name and every line of the report; the tiles hold
+  // the CG's distance from the leading edge at each station.
+  void textsOnThePages() {
+    const QStringList locale{QStringLiteral("LC_PAPER=pt_BR.UTF-8"),
+                             QStringLiteral("LC_NUMERIC=pt_BR.UTF-8")};
+    const QString pdf = Export(QStringLiteral("texts.pdf"), locale);
+    QVERIFY(!pdf.isEmpty());
+    const QString summary = Folded(
+        Tool("pdftotext", {QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")}));
+    QVERIFY(summary.contains(QStringLiteral("Asa de teste 1500")));
+    const Run report =
+        RunWithoutDisplay(QStringLiteral(QUELLAR_CG), {QStringLiteral("--design"), wing_}, locale);
+    QCOMPARE(report.exit_code, 0);
+    const QStringList lines = report.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 5);
+    for (const QString& line : lines)
+      QVERIFY2(summary.contains(Folded(line).trimmed()), qPrintable(line));
+    // The lift slope, which the designer shows beside the report.
+    QString slope = QString::number(results_.value(QStringLiteral("cl_alpha")).toDouble(), 'f', 3);
+    while (slope.endsWith(QLatin1Char('0'))) slope.chop(1);
+    slope.replace(QLatin1Char('.'), QLatin1Char(','));
+    QVERIFY2(
+        summary.contains(QStringLiteral("Inclinação da sustentação: %1 por radiano").arg(slope)),
+        qPrintable(slope));
+
+    const QString tiles = Folded(
+        Tool("pdftotext", {QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")}));
+    const double cg = results_.value(QStringLiteral("cg")).toDouble();
+    // Leading edges at the root, the joint and the tip.
+    const struct {
+      const char* name;
+      double x_leading;
+    } stations[] = {{"raiz", 0}, {"junção 1", 20}, {"ponta", 80}};
+    for (const auto& station : stations) {
+      // The tip's leading edge lies behind the CG on this swept wing.
+      const double from_leading_edge = cg - station.x_leading;
+      QString distance = QString::number(std::abs(from_leading_edge), 'f', 1);
+      if (distance.endsWith(QLatin1String(".0"))) distance.chop(2);
+      distance.replace(QLatin1Char('.'), QLatin1Char(','));
+      const QString expected =
+          QString::fromUtf8(station.name) +
+          (from_leading_edge < 0
+               ? QStringLiteral(": CG %1 mm à frente do bordo de ataque").arg(distance)
+               : QStringLiteral(": CG a %1 mm do bordo de ataque").arg(distance));
+      QVERIFY2(tiles.contains(expected), qPrintable(expected));
+    }
+  }
+
+  // Faults end with status 1 and one line on standard error, and leave no
+  // PDF behind.
+  void faults_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("contents");
+    QTest::addColumn<QString>("says");  // once in the message
+    const QStringList in_out{QStringLiteral("IN"), QStringLiteral("OUT")};
+    const QString wing = QString::fromLatin1(kWing);
+    QTest::newRow("missing output") << QStringList{QStringLiteral("IN")} << wing << "uso:";
+    QTest::newRow("no such file") << QStringList{QStringLiteral("nowhere.quellar"),
+                                                 QStringLiteral("OUT")}
+                                  << QString() << "nowhere.quellar: ";
+    QTest::newRow("not JSON") << in_out << QStringLiteral("{ \"format\": ") << "linha 1, coluna";
+    QTest::newRow("invalid design") << in_out
+                                    << QString(wing).replace(QStringLiteral("\"root_chord\": 210"),
+                                                             QStringLiteral("\"root_chord\": 0"))
+                                    << "corda da raiz";
+    QTest::newRow("too many pages")
+        << in_out
+        << QString(wing)
+               .replace(QStringLiteral("\"root_chord\": 210"),
+                        QStringLiteral("\"root_chord\": 50000"))
+               .replace(QStringLiteral("\"span\": 450"), QStringLiteral("\"span\": 50000"))
+        << "o limite é 500";
+    QTest::newRow("output folder missing")
+        << QStringList{QStringLiteral("IN"), QStringLiteral("no/such/folder/out.pdf")} << wing
+        << "out.pdf: ";
+  }
+  void faults() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, contents);
+    QFETCH(QString, says);
+    const QString in = dir_.filePath(QStringLiteral("fault.quellar"));
+    const QString out = dir_.filePath(QStringLiteral("fault.pdf"));
+    QFile::remove(out);
+    QFile file(in);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents.toUtf8());
+    file.close();
+    QStringList args{QStringLiteral("--export-template")};
+    for (const QString& a : arguments) {
+      if (a == QLatin1String("IN"))
+        args << in;
+      else if (a == QLatin1String("OUT"))
+        args << out;
+      else
+        args << dir_.filePath(a);
+    }
+    const Run run = RunWithoutDisplay(QStringLiteral(QUELLAR_APP), args);
+    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(run.err.startsWith(QLatin1String("quellar: ")), qPrintable(run.err));
+    QVERIFY2(run.err.count(says) == 1, qPrintable(run.err));
+    QVERIFY(!QFile::exists(out));
+  }
+};
+
+QTEST_GUILESS_MAIN(TemplatePdfTest)
+#include "template_pdf_test.moc"

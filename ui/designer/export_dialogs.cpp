@@ -1,0 +1,209 @@
+#include "export_dialogs.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "template_pages.h"
+
+namespace quellar::designer {
+namespace {
+
+QDialogButtonBox* OkCancel(QDialog* dialog, const QString& ok_text) {
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+  buttons->button(QDialogButtonBox::Ok)->setText(ok_text);
+  buttons->button(QDialogButtonBox::Cancel)->setText(QDialog::tr("Cancelar"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  return buttons;
+}
+
+}  // namespace
+
+SaveTarget::SaveTarget(const QString& path, const QString& filter, QWidget* parent)
+    : QWidget(parent), edit_(new QLineEdit(path, this)), filter_(filter) {
+  edit_->setObjectName(QStringLiteral("exportPath"));
+  edit_->setAccessibleName(tr("Arquivo"));
+  edit_->setMinimumWidth(320);
+  auto* choose = new QPushButton(tr("&Escolher…"), this);
+  choose->setObjectName(QStringLiteral("exportChoose"));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(edit_, 1);
+  row->addWidget(choose);
+  connect(edit_, &QLineEdit::textChanged, this, &SaveTarget::pathChanged);
+  connect(choose, &QPushButton::clicked, this, [this] {
+    const QString chosen =
+        QFileDialog::getSaveFileName(this, tr("Salvar como"), this->path(), filter_);
+    if (chosen.isEmpty()) return;
+    SetPath(chosen);
+    confirmed_ = chosen;
+  });
+}
+
+QString SaveTarget::path() const { return edit_->text().trimmed(); }
+void SaveTarget::SetPath(const QString& path) { edit_->setText(path); }
+
+bool SaveTarget::MayWrite() {
+  if (!QFileInfo::exists(path()) || path() == confirmed_) return true;
+  QMessageBox box(QMessageBox::Question, window()->windowTitle(),
+                  tr("%1 já existe. Substituir?").arg(QFileInfo(path()).fileName()),
+                  QMessageBox::NoButton, this);
+  QPushButton* replace = box.addButton(tr("&Substituir"), QMessageBox::AcceptRole);
+  box.setDefaultButton(box.addButton(tr("Cancelar"), QMessageBox::RejectRole));
+  box.exec();
+  return box.clickedButton() == replace;
+}
+
+TemplateExportDialog::TemplateExportDialog(const QString& path, QPageSize::PageSizeId paper,
+                                           std::function<long(QPageSize::PageSizeId)> pages,
+                                           QWidget* parent)
+    : QDialog(parent),
+      pages_(std::move(pages)),
+      paper_(new QComboBox(this)),
+      page_count_(new QLabel(this)),
+      target_(new SaveTarget(path, tr("Documentos PDF (*.pdf)"), this)) {
+  setObjectName(QStringLiteral("templateExportDialog"));
+  setWindowTitle(tr("Exportar gabarito"));
+  paper_->setObjectName(QStringLiteral("templatePaper"));
+  paper_->setAccessibleName(tr("Papel"));
+  paper_->addItem(tr("A4 (210 × 297 mm)"), static_cast<int>(QPageSize::A4));
+  paper_->addItem(tr("Carta (Letter, 8,5 × 11 in)"), static_cast<int>(QPageSize::Letter));
+  page_count_->setObjectName(QStringLiteral("templatePageCount"));
+  SetPaper(paper);
+
+  auto* form = new QFormLayout;
+  auto* paper_label = new QLabel(tr("&Papel:"), this);
+  paper_label->setBuddy(paper_);
+  form->addRow(paper_label, paper_);
+  form->addRow(QString(), page_count_);
+  auto* file_label = new QLabel(tr("&Arquivo:"), this);
+  file_label->setBuddy(target_->edit());
+  form->addRow(file_label, target_);
+  auto* note =
+      new QLabel(tr("Imprima em tamanho real (100 %), sem ajustar à página, e confira as barras de "
+                    "calibração de 100 mm e 4 in antes de cortar."),
+                 this);
+  note->setWordWrap(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(note);
+  auto* buttons = OkCancel(this, tr("E&xportar"));
+  layout->addWidget(buttons);
+  connect(paper_, &QComboBox::currentIndexChanged, this, &TemplateExportDialog::Update);
+  connect(target_, &SaveTarget::pathChanged, this, [this, buttons] {
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!this->path().isEmpty());
+  });
+  buttons->button(QDialogButtonBox::Ok)->setEnabled(!this->path().isEmpty());
+  Update();
+}
+
+void TemplateExportDialog::accept() {
+  if (target_->MayWrite()) QDialog::accept();
+}
+
+QPageSize::PageSizeId TemplateExportDialog::paper() const {
+  return static_cast<QPageSize::PageSizeId>(paper_->currentData().toInt());
+}
+
+void TemplateExportDialog::SetPaper(QPageSize::PageSizeId paper) {
+  const int index = paper_->findData(static_cast<int>(paper));
+  paper_->setCurrentIndex(index < 0 ? 0 : index);
+  Update();
+}
+
+void TemplateExportDialog::Update() {
+  if (!pages_) return;
+  const long count = pages_(paper());
+  QString text = count == 1 ? tr("1 página") : tr("%1 páginas").arg(count);
+  if (count > kMaxTemplatePages)
+    text += tr(": mais do que as %1 que um gabarito pode ter").arg(kMaxTemplatePages);
+  page_count_->setText(text);
+}
+
+PictureExportDialog::PictureExportDialog(const QString& path, const QSize& size, QWidget* parent)
+    : QDialog(parent),
+      format_(new QComboBox(this)),
+      width_(new QSpinBox(this)),
+      height_(new QSpinBox(this)),
+      target_(new SaveTarget(path, tr("Imagem PNG (*.png);;Desenho SVG (*.svg)"), this)) {
+  setObjectName(QStringLiteral("pictureExportDialog"));
+  setWindowTitle(tr("Exportar imagem"));
+  format_->setObjectName(QStringLiteral("pictureFormat"));
+  format_->setAccessibleName(tr("Formato"));
+  format_->addItem(tr("PNG (imagem)"), static_cast<int>(PictureFormat::kPng));
+  format_->addItem(tr("SVG (desenho vetorial)"), static_cast<int>(PictureFormat::kSvg));
+  format_->setCurrentIndex(PictureFormatOf(path) == PictureFormat::kSvg ? 1 : 0);
+  for (QSpinBox* box : {width_, height_}) {
+    box->setRange(kMinPictureSide, kMaxPictureSide);
+    box->setSuffix(tr(" px"));
+    box->setAccelerated(true);
+  }
+  width_->setObjectName(QStringLiteral("pictureWidth"));
+  width_->setAccessibleName(tr("Largura"));
+  height_->setObjectName(QStringLiteral("pictureHeight"));
+  height_->setAccessibleName(tr("Altura"));
+  width_->setValue(size.width());
+  height_->setValue(size.height());
+
+  auto* form = new QFormLayout;
+  auto* format_label = new QLabel(tr("&Formato:"), this);
+  format_label->setBuddy(format_);
+  form->addRow(format_label, format_);
+  auto* size_row = new QHBoxLayout;
+  size_row->addWidget(width_);
+  size_row->addWidget(new QLabel(QStringLiteral("×"), this));
+  size_row->addWidget(height_);
+  size_row->addStretch(1);
+  auto* size_label = new QLabel(tr("&Tamanho:"), this);
+  size_label->setBuddy(width_);
+  form->addRow(size_label, size_row);
+  auto* file_label = new QLabel(tr("&Arquivo:"), this);
+  file_label->setBuddy(target_->edit());
+  form->addRow(file_label, target_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  auto* buttons = OkCancel(this, tr("E&xportar"));
+  layout->addWidget(buttons);
+  connect(format_, &QComboBox::currentIndexChanged, this, &PictureExportDialog::FormatChosen);
+  connect(target_, &SaveTarget::pathChanged, this, [this, buttons] {
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(!this->path().isEmpty());
+    // A name typed with the other extension chooses that format.
+    const int index = PictureFormatOf(this->path()) == PictureFormat::kSvg ? 1 : 0;
+    if (this->path().contains(QLatin1Char('.')) && index != format_->currentIndex())
+      format_->setCurrentIndex(index);
+  });
+  buttons->button(QDialogButtonBox::Ok)->setEnabled(!this->path().isEmpty());
+}
+
+void PictureExportDialog::accept() {
+  if (target_->MayWrite()) QDialog::accept();
+}
+
+PictureFormat PictureExportDialog::format() const {
+  return static_cast<PictureFormat>(format_->currentData().toInt());
+}
+
+QSize PictureExportDialog::size() const { return {width_->value(), height_->value()}; }
+
+void PictureExportDialog::FormatChosen() {
+  const QString path = target_->path();
+  if (path.isEmpty()) return;
+  const QString wanted =
+      format() == PictureFormat::kSvg ? QStringLiteral(".svg") : QStringLiteral(".png");
+  if (path.endsWith(wanted, Qt::CaseInsensitive)) return;
+  const QFileInfo info(path);
+  const QString base =
+      info.suffix().isEmpty() ? path : path.left(path.size() - info.suffix().size() - 1);
+  target_->SetPath(base + wanted);
+}
+
+}  // namespace quellar::designer

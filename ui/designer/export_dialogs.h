@@ -1,0 +1,87 @@
+// The dialogs of "Exportar gabarito…" and "Exportar imagem…": where the file
+// goes and how it looks (the paper; the picture's format and size).
+#pragma once
+
+#include <QDialog>
+#include <QPageSize>
+#include <QSize>
+#include <functional>
+
+#include "picture_export.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace quellar::designer {
+
+// A file name box with "Escolher…" beside it, which asks through the save
+// dialog with `filter`.
+class SaveTarget : public QWidget {
+  Q_OBJECT
+
+ public:
+  SaveTarget(const QString& path, const QString& filter, QWidget* parent = nullptr);
+  QString path() const;
+  void SetPath(const QString& path);
+  QLineEdit* edit() const { return edit_; }
+  // Whether the file may be written: it does not exist yet, it was chosen
+  // through the save dialog (which asked already), or the user agrees to
+  // replace it when asked.
+  bool MayWrite();
+
+ Q_SIGNALS:
+  void pathChanged();
+
+ private:
+  QLineEdit* edit_;
+  QString filter_;
+  QString confirmed_;  // chosen through the save dialog
+};
+
+// "Exportar gabarito": the paper (A4 or Letter, the locale's by default,
+// with the number of pages it takes) and the PDF's file name.
+class TemplateExportDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // `pages` tells how many pages the template takes on a paper.
+  TemplateExportDialog(const QString& path, QPageSize::PageSizeId paper,
+                       std::function<long(QPageSize::PageSizeId)> pages, QWidget* parent = nullptr);
+  QString path() const { return target_->path(); }
+  QPageSize::PageSizeId paper() const;
+  void accept() override;
+  void SetPaper(QPageSize::PageSizeId paper);
+
+ private:
+  void Update();
+
+  std::function<long(QPageSize::PageSizeId)> pages_;
+  QComboBox* paper_;
+  QLabel* page_count_;
+  SaveTarget* target_;
+};
+
+// "Exportar imagem": PNG or SVG, the size in pixels and the file name (its
+// extension follows the format).
+class PictureExportDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  PictureExportDialog(const QString& path, const QSize& size, QWidget* parent = nullptr);
+  QString path() const { return target_->path(); }
+  PictureFormat format() const;
+  void accept() override;
+  QSize size() const;
+
+ private:
+  void FormatChosen();
+
+  QComboBox* format_;
+  QSpinBox* width_;
+  QSpinBox* height_;
+  SaveTarget* target_;
+};
+
+}  // namespace quellar::designer

@@ -1,0 +1,46 @@
+// The builder's template: a summary page, then the half wing at true scale
+// tiled over as many pages as it needs, each with calibration bars. One
+// painting routine for the PDF export, the printer and the command line.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "quellar/design.h"
+#include "quellar/number_format.h"
+
+class QPagedPaintDevice;
+class QPageLayout;
+
+namespace quellar::designer {
+
+// The most pages a template may take (a wing of some 25 m on A4).
+inline constexpr long kMaxTemplatePages = 500;
+
+struct TemplateOptions {
+  NumberFormat format;  // decimal separator of every number
+  QDate date;           // printed on the summary page
+  // The pages to paint, 1-based and inclusive (the summary is page 1); 0
+  // for either end: from the first, to the last.
+  int first_page = 0;
+  int last_page = 0;
+};
+
+// The number of pages the template of a valid design takes on paper laid out
+// as `layout`: the summary and one per tile (PaintTemplate refuses more than
+// kMaxTemplatePages).
+long TemplatePageCount(const QPageLayout& layout, const Design& design,
+                       const DesignAnalysis& analysis);
+
+// Paints every page on `device` (a QPdfWriter or a QPrinter whose paper and
+// margins are set; its first page is the current one): the summary page
+// (name, drawing, every result, the date, the assembly map), then the tiles
+// at 1:1 with registration marks, the CG's distance from the leading edge
+// at every station, calibration bars of 100 mm and 4 in, the page's place
+// and number. Requires a valid design and its analysis. Returns an empty
+// text, or why painting failed (a printable area too small, more than
+// kMaxTemplatePages pages, a device that would not paint).
+QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
+                      const DesignAnalysis& analysis, const TemplateOptions& options);
+
+}  // namespace quellar::designer
