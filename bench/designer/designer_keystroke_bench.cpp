@@ -60,11 +60,21 @@ BENCHMARK(BM_DesignerKeystroke)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 
+// The offscreen platform warns on every layout change of a top-level window
+// that it has no window manager to pass size hints to; nothing else is
+// dropped.
+QtMessageHandler previous_handler = nullptr;
+void QuietSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
+  if (previous_handler != nullptr) previous_handler(type, context, message);
+}
+
 int main(int argc, char** argv) {
   QTemporaryDir settings;
   qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QLocale::setDefault(QLocale::c());
+  previous_handler = qInstallMessageHandler(QuietSizeHints);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

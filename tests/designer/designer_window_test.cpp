@@ -25,6 +25,7 @@
 #include "designer_fixture.h"
 #include "designer_window.h"
 #include "length_text.h"
+#include "margin_gauge.h"
 #include "panel_table_model.h"
 #include "planform_widget.h"
 #include "quellar/design_file.h"
@@ -488,8 +489,13 @@ class DesignerWindowTest : public QObject {
       path += QStringLiteral(".missing");
     else
       WriteAll(path, bytes);
+    QSettings settings(QStringLiteral("Quellar"), QStringLiteral("quellar"));
+    settings.setValue(QStringLiteral("designer/recentFiles"), QStringList{path});
     const auto boxes = AnswerBoxes([&] { QVERIFY(!window->OpenFile(path)); });
     QCOMPARE(boxes.size(), 1);  // no unsaved-changes question either
+    // A file that is gone leaves the recent files; one that is there stays.
+    QCOMPARE(settings.value(QStringLiteral("designer/recentFiles")).toStringList().isEmpty(),
+             bytes.isEmpty());
     QVERIFY(boxes.front().text.startsWith(QStringLiteral("Não foi possível abrir")));
     QVERIFY2(boxes.front().text.contains(says), qPrintable(boxes.front().text));
     QVERIFY(SameDesign(window->document().design(), before));
@@ -598,6 +604,28 @@ class DesignerWindowTest : public QObject {
                QStringLiteral("150"));
       QVERIFY(window->Problems().isEmpty());
     }
+  }
+
+  // The margin's gauge shows the recommended 5-15 % band and says when the
+  // chosen margin lies outside it (a warning, not an error).
+  void marginAgainstTheBand_data() {
+    QTest::addColumn<QString>("margin");
+    QTest::addColumn<bool>("in_band");
+    QTest::newRow("5") << "5" << true;
+    QTest::newRow("15") << "15" << true;
+    QTest::newRow("4.9") << "4.9" << false;
+    QTest::newRow("20") << "20" << false;
+  }
+  void marginAgainstTheBand() {
+    QFETCH(QString, margin);
+    QFETCH(bool, in_band);
+    Window window = Show(KnownWing());
+    Type(Child<QLineEdit>(*window, "staticMarginEdit"), margin);
+    auto* gauge = Child<quellar::designer::MarginGauge>(*window, "marginGauge");
+    QCOMPARE(gauge->InBand(), in_band);
+    QCOMPARE(gauge->toolTip().startsWith(QStringLiteral("Fora da faixa")), !in_band);
+    QVERIFY(window->Problems().isEmpty());
+    QVERIFY(Result(*window, "resultCg").endsWith(QStringLiteral("margem de %1 %").arg(margin)));
   }
 
   // Started from the calculator's numbers, the span cell is being edited

@@ -544,6 +544,13 @@ bool DesignerWindow::OpenFile(const QString& path) {
     }
   }
   if (!design) {
+    // A recent file that is gone leaves the list.
+    if (!QFileInfo::exists(path)) {
+      QSettings settings = Settings();
+      QStringList files = settings.value(QLatin1String(kRecentFilesKey)).toStringList();
+      if (files.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
+        settings.setValue(QLatin1String(kRecentFilesKey), files);
+    }
     QMessageBox::warning(
         this, tr("Projeto da asa"),
         tr("Não foi possível abrir “%1”.\n\n%2").arg(QDir::toNativeSeparators(path), why));
