@@ -12,6 +12,21 @@
 
 namespace quellar::test {
 
+std::unique_ptr<designer::DesignerWindow> Show(const Design& design) {
+  auto window = std::make_unique<designer::DesignerWindow>(design);
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the designer did not become active");
+  return window;
+}
+
+void Type(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  QTest::keyClicks(edit, text);
+}
+
 Design KnownWing() {
   Design design;
   design.name = "Asa de teste";

@@ -4,13 +4,16 @@
 #pragma once
 
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <optional>
 
+#include "designer_window.h"
 #include "planform_painter.h"
 #include "quellar/design.h"
 
@@ -35,6 +38,20 @@ struct BoxSeen {
 // answered with the button whose text (mnemonics removed) is `answer`
 // (or its default button when `answer` is empty). The boxes seen, in order.
 QList<BoxSeen> AnswerBoxes(const std::function<void()>& step, const QString& answer = {});
+
+// A designer window for `design`, shown and active.
+std::unique_ptr<designer::DesignerWindow> Show(const Design& design);
+
+// The child of `parent` named `name`; ends the test run when there is none.
+template <class T = QWidget>
+T* Child(QWidget& parent, const char* name) {
+  T* found = parent.findChild<T*>(QString::fromLatin1(name));
+  if (found == nullptr) qFatal("no child named %s", name);
+  return found;
+}
+
+// Replaces the box's text key by key, as typed.
+void Type(QLineEdit* edit, const QString& text);
 
 // A fresh empty folder for the test's files, removed at exit.
 QString ScratchDir();

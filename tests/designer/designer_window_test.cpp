@@ -39,35 +39,15 @@ using quellar::designer::DesignerWindow;
 using quellar::designer::PanelTableModel;
 using quellar::designer::SameDesign;
 using quellar::test::AnswerBoxes;
+using quellar::test::Child;
 using quellar::test::KnownWing;
 using quellar::test::ScratchDir;
+using quellar::test::Show;
+using quellar::test::Type;
 
 namespace {
 
 using Window = std::unique_ptr<DesignerWindow>;
-
-Window Show(const Design& design) {
-  auto window = std::make_unique<DesignerWindow>(design);
-  window->show();
-  window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the designer did not become active");
-  return window;
-}
-
-template <class T = QWidget>
-T* Child(DesignerWindow& window, const char* name) {
-  T* found = window.findChild<T*>(QString::fromLatin1(name));
-  if (found == nullptr) qFatal("no child named %s", name);
-  return found;
-}
-
-// Replaces the box's text key by key, as typed.
-void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
-}
 
 // Opens the cell's editor, types `text` key by key and leaves with Enter
 // unless `stay`; the editor while it is open.

@@ -36,32 +36,13 @@ using quellar::BalanceReadings;
 using quellar::Design;
 using quellar::DesignAnalysis;
 using quellar::designer::DesignerWindow;
+using quellar::test::Child;
 using quellar::test::KnownWing;
 using quellar::test::ScratchDir;
+using quellar::test::Show;
+using quellar::test::Type;
 
 namespace {
-
-std::unique_ptr<DesignerWindow> Show(const Design& design) {
-  auto window = std::make_unique<DesignerWindow>(design);
-  window->show();
-  window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the designer did not become active");
-  return window;
-}
-
-template <class T = QWidget>
-T* Child(QWidget& parent, const char* name) {
-  T* found = parent.findChild<T*>(QString::fromLatin1(name));
-  if (found == nullptr) qFatal("no child named %s", name);
-  return found;
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Backspace);
-  QTest::keyClicks(edit, text);
-}
 
 // The page count and page size line pdfinfo gives for `pdf`.
 QString PdfInfo(const QString& pdf) {

@@ -11,55 +11,13 @@ set -euo pipefail
 
 app=$(realpath "${1:?usage: designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG}")
 cg=$(realpath "${2:?usage: designer_e2e.sh PATH_TO_QUELLAR PATH_TO_QUELLAR_CG}")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/app.err" ] && { echo "--- program's standard error:" >&2; cat "$work/app.err" >&2; }
-  exit 1
-}
-
-# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
-for tool in xdotool xclip xprop; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (./scripts/test installs it)"
-done
-[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run this under scripts/lib/with-x"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require_x xdotool xclip xprop
 # The designer's settings (window size, recent files) stay in the scratch folder.
 export XDG_CONFIG_HOME=$work/config
 
-key() { xdotool key --delay 30 "$@"; sleep 0.05; }
-type_text() { xdotool type --delay 30 "$1"; }
-find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 export -f active_is
-
-# The clipboard's text after KEYS, over a marker put on it first.
-copy_with() {
-  local marker="marker-$RANDOM"
-  printf "%s" "$marker" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
-  pids+=($!)
-  wait_until 5 sh -c "[ \"\$(xclip -o -selection clipboard)\" = $marker ]" || fail "xclip"
-  key "$@"
-  wait_until 3 sh -c "[ \"\$(xclip -o -selection clipboard)\" != $marker ]" || return 0
-  xclip -o -selection clipboard
-}
 
 design="$work/asa voadora.quellar"
 cat >"$design" <<'JSON'
@@ -113,12 +71,12 @@ type_text "$design"
 key Return
 wait_until 10 active_is "$designer" || fail "the designer is not active after opening"
 key alt+i
-root=$(copy_with ctrl+a ctrl+c)
+root=$(clipboard_after ctrl+a ctrl+c)
 [ "$root" = "260" ] || fail "the root chord after opening again is '$root', not 260"
 echo "ok: opened again, root chord 260"
 
 # The results on the clipboard are the command line's report, byte for byte.
-copied=$(copy_with ctrl+shift+c)
+copied=$(clipboard_after ctrl+shift+c)
 expected=$(LC_ALL=C "$cg" --design "$design") || fail "quellar-cg --design failed"
 [ "$copied" = "$expected" ] || fail "copied results differ from quellar-cg --design:
 --- copied

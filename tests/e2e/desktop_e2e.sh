@@ -8,42 +8,13 @@
 set -euo pipefail
 
 app=$(realpath "${1:?usage: desktop_e2e.sh PATH_TO_QUELLAR}")
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -s "$work/app.err" ] && { echo "--- program's standard error:" >&2; cat "$work/app.err" >&2; }
-  exit 1
-}
-
-# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
-for tool in xdotool xclip xprop xwininfo; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (./scripts/test installs it)"
-done
-[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run this under scripts/lib/with-x"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require_x xdotool xclip xprop xwininfo
 
 LC_ALL=C "$app" 2>"$work/app.err" &
 app_pid=$!
 pids+=("$app_pid")
 
-find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 main=""
 wait_until 20 sh -c "xdotool search --onlyvisible --name '^VU Vav QUELLAR\$'" ||
   fail "the main window did not appear"
@@ -66,21 +37,8 @@ if ! wait_until 10 bash -c "[ \"\$(frame_corner $main)\" = 206,117 ]"; then
 fi
 echo "ok: main window frame at 206,117"
 
-key() { xdotool key --delay 30 "$@"; sleep 0.05; }
-type_text() { xdotool type --delay 30 "$1"; }
-
-# The text of the focused box: select all and copy, over a marker put on the
-# clipboard first (an empty box copies nothing and leaves the marker).
-read_box() {
-  local marker="marker-$RANDOM"
-  printf "%s" "$marker" | xclip -selection clipboard -quiet >/dev/null 2>&1 &
-  pids+=($!)
-  wait_until 5 sh -c "[ \"\$(xclip -o -selection clipboard)\" = $marker ]" || fail "xclip"
-  key ctrl+a ctrl+c
-  if wait_until 3 sh -c "[ \"\$(xclip -o -selection clipboard)\" != $marker ]"; then
-    xclip -o -selection clipboard
-  fi
-}
+# The text of the focused box: select all and copy.
+read_box() { clipboard_after ctrl+a ctrl+c; }
 
 expect_box() {  # expect_box WHAT EXPECTED
   local got
