@@ -1,6 +1,9 @@
 #include "batch.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
@@ -12,14 +15,43 @@
 namespace quellar::cli {
 namespace {
 
+__extension__ using u128 = unsigned __int128;
+
 constexpr std::size_t kFlushSize = std::size_t{1} << 16;
 
-// Appends the answer to one line (without its "\n") to *out; true when the
-// line was computed. *error is scratch space kept from line to line.
-bool AnswerLine(std::string_view line, NumberFormat format, std::string* out, CgError* error) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+// Bit 7 of each byte of the result is set exactly where `word` holds a tab.
+inline std::uint64_t TabBits(std::uint64_t word) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+  const std::uint64_t x = word ^ 0x0909090909090909u;  // tabs become zero bytes
+  return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// The places of the first two tabs of `line` into tabs[0] and tabs[1] when
+// it holds exactly two. Domain: LineReader::kReadAhead bytes past the line
+// may be read. Lines of up to 15 bytes, nearly all of them, are looked at as
+// two words, with no branch that depends on where their tabs lie.
+bool FindTwoTabs(std::string_view line, std::size_t tabs[2]) {
+  if (line.size() < 16) {
+    static_assert(LineReader::kReadAhead >= 16);
+    std::uint64_t words[2];
+    std::memcpy(words, line.data(), 16);
+    const u128 within = (u128{1} << (8 * line.size())) - 1;
+    const u128 bits = ((u128{TabBits(words[1])} << 64) | TabBits(words[0])) & within;
+    const auto low = static_cast<std::uint64_t>(bits);
+    const auto high = static_cast<std::uint64_t>(bits >> 64);
+    if (std::popcount(low) + std::popcount(high) != 2) return false;
+    const auto place = [](u128 b) {
+      const auto b_low = static_cast<std::uint64_t>(b);
+      const auto b_high = static_cast<std::uint64_t>(b >> 64);
+      return static_cast<std::size_t>(b_low != 0 ? std::countr_zero(b_low)
+                                                 : 64 + std::countr_zero(b_high)) /
+             8;
+    };
+    tabs[0] = place(bits);
+    tabs[1] = place(bits & (bits - 1));
+    return true;
+  }
   // One pass for the tabs: lines are short, and a call per tab costs more.
-  std::size_t tabs[2] = {};
   int tab_count = 0;
   for (std::size_t i = 0; i < line.size() && tab_count < 3; ++i) {
     if (line[i] == '\t') {
@@ -27,7 +59,15 @@ bool AnswerLine(std::string_view line, NumberFormat format, std::string* out, Cg
       ++tab_count;
     }
   }
-  if (tab_count != 2) {
+  return tab_count == 2;
+}
+
+// Appends the answer to one line (without its "\n") to *out; true when the
+// line was computed. *error is scratch space kept from line to line.
+bool AnswerLine(std::string_view line, NumberFormat format, std::string* out, CgError* error) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::size_t tabs[2] = {};
+  if (!FindTwoTabs(line, tabs)) {
     out->append("error\t").append(kFieldCountMessage).push_back('\n');
     return false;
   }

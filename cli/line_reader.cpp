@@ -15,7 +15,7 @@ constexpr std::size_t kBlockSize = std::size_t{1} << 18;
 }  // namespace
 
 LineReader::LineReader(int fd, std::function<bool()> before_read)
-    : fd_(fd), before_read_(std::move(before_read)), buffer_(kBlockSize) {}
+    : fd_(fd), before_read_(std::move(before_read)), buffer_(kBlockSize + kReadAhead) {}
 
 LineReader::Status LineReader::Next(std::string_view* line) {
   for (;;) {
@@ -59,16 +59,17 @@ LineReader::Status LineReader::Next(std::string_view* line) {
 
 bool LineReader::Refill(Status* failure) {
   const std::size_t kept = end_ - begin_;
-  if (kept + kBlockSize <= buffer_.size() / 2 && buffer_.size() > kBlockSize) {
+  const std::size_t room = buffer_.size() - kReadAhead;
+  if (kept + kBlockSize <= room / 2 && room > kBlockSize) {
     // After a long line: give the memory back.
-    std::vector<char> smaller(kept + kBlockSize);
+    std::vector<char> smaller(kept + kBlockSize + kReadAhead);
     std::memcpy(smaller.data(), buffer_.data() + begin_, kept);
     buffer_.swap(smaller);
   } else {
     if (begin_ != 0) std::memmove(buffer_.data(), buffer_.data() + begin_, kept);
     // A line fills the buffer: room for it to reach one byte past the limit.
-    if (kept == buffer_.size()) {
-      buffer_.resize(std::min(2 * buffer_.size(), kMaxLineLength + kBlockSize));
+    if (kept == room) {
+      buffer_.resize(std::min(2 * room, kMaxLineLength + kBlockSize) + kReadAhead);
     }
   }
   begin_ = 0;
@@ -78,7 +79,7 @@ bool LineReader::Refill(Status* failure) {
     return false;
   }
   for (;;) {
-    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+    const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - kReadAhead - end_);
     if (got < 0) {
       if (errno == EINTR) continue;
       *failure = Status::kReadError;

@@ -15,6 +15,10 @@ class LineReader {
 
   // The most bytes a line may hold before its "\n": 1 MiB.
   static constexpr std::size_t kMaxLineLength = std::size_t{1} << 20;
+  // How many bytes past the end of every line Next returns may be read
+  // (their values are unspecified), so that short lines can be scanned a
+  // word at a time.
+  static constexpr std::size_t kReadAhead = 16;
 
   // Reads from `fd`, which stays open and owned by the caller. `before_read`
   // runs before every read that may wait for input (a writer flushes its

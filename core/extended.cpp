@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "exact_operations.h"
 #include "round_pack.h"
 
 namespace quellar {
@@ -81,16 +82,6 @@ Unpacked Unpack(Extended x) {
   return u;
 }
 
-Unpacked Normalize(Unpacked u) {
-  if (u.mant == 0) return u;
-  const auto high = static_cast<std::uint64_t>(u.mant >> 64);
-  const int lz = high != 0 ? std::countl_zero(high)
-                           : 64 + std::countl_zero(static_cast<std::uint64_t>(u.mant));
-  u.mant <<= lz;
-  u.exponent -= lz;
-  return u;
-}
-
 // The single exit of every arithmetic operation.
 [[gnu::always_inline]] inline Extended RoundPack(const Unpacked& exact) {
   const Rounded r = RoundToPrecision(exact, kExtendedFormat);
@@ -101,36 +92,6 @@ Unpacked Normalize(Unpacked u) {
   }
   return Extended::FromBits(static_cast<std::uint16_t>(sign | (r.exponent + Extended::kBias)),
                             r.significand);
-}
-
-// (high * 2^64 + low) / divisor and its remainder. Domain: high < divisor,
-// so that the quotient fits 64 bits.
-inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
-                                std::uint64_t* remainder) {
-#if defined(__x86_64__)
-  std::uint64_t quotient = 0;
-  std::uint64_t rem = 0;
-  __asm__("divq %[d]" : "=a"(quotient), "=d"(rem) : [d] "r"(divisor), "a"(low), "d"(high));
-  *remainder = rem;
-  return quotient;
-#else
-  const u128 dividend = (u128{high} << 64) | low;
-  *remainder = static_cast<std::uint64_t>(dividend % divisor);
-  return static_cast<std::uint64_t>(dividend / divisor);
-#endif
-}
-
-// Shifts right by `count` bits, folding everything shifted out into bit 0.
-u128 ShiftRightJam(u128 x, std::int32_t count) {
-  if (count <= 0) return x;
-  if (count >= 128) return x != 0 ? 1 : 0;
-  const bool lost = (x & ((u128{1} << count) - 1)) != 0;
-  return (x >> count) | (lost ? 1 : 0);
-}
-
-bool MagnitudeLess(const Unpacked& a, const Unpacked& b) {
-  if (a.mant == 0 || b.mant == 0) return a.mant < b.mant;
-  return (a.exponent < b.exponent) | ((a.exponent == b.exponent) & (a.mant < b.mant));
 }
 
 }  // namespace
@@ -176,15 +137,7 @@ Extended Negate(Extended a) {
 
 // The product of two nonzero finite values, normalized.
 [[gnu::always_inline]] inline Extended MultiplyFinite(const Unpacked& a, const Unpacked& b) {
-  // (sa * 2^(ea-63)) * (sb * 2^(eb-63)) = P * 2^(ea+eb-126), P in [2^126, 2^128).
-  Unpacked p;
-  p.negative = a.negative != b.negative;
-  p.mant =
-      u128{static_cast<std::uint64_t>(a.mant >> 64)} * static_cast<std::uint64_t>(b.mant >> 64);
-  const auto shift = static_cast<int>(1 - (p.mant >> 127));  // 1 when P < 2^127
-  p.mant <<= shift;
-  p.exponent = a.exponent + b.exponent + 1 - shift;
-  return RoundPack(p);
+  return RoundPack(detail::ExactProduct(a, b));
 }
 
 Extended Multiply(Extended a, Extended b) {
@@ -204,73 +157,19 @@ Extended Multiply(Extended a, Extended b) {
   return MultiplyFinite(ua, ub);
 }
 
-// The quotient of two nonzero finite values, normalized. `divide(high,
-// &remainder)` gives (high * 2^64) / sb and its remainder for sb, the
-// divisor's significand, and any high < sb.
+// The quotient of two nonzero finite values, normalized; `divide` as for
+// QuotientWithSticky.
 template <class WideDivision>
 [[gnu::always_inline]] inline Extended DivideFiniteWith(const Unpacked& a, const Unpacked& b,
                                                         WideDivision divide) {
-  // sa/sb = hi + mid/2^64 + rest, with one 128-by-64 division; of the rest
-  // only its place against half a unit of mid matters, and whether it is 0.
-  const auto sa = static_cast<std::uint64_t>(a.mant >> 64);
-  const auto sb = static_cast<std::uint64_t>(b.mant >> 64);
-  // The steps below choose by masks rather than branches: whether the
-  // quotient reaches 1, and where the rest lies, are as good as random.
-  const bool hi = sa >= sb;
-  std::uint64_t remainder = 0;
-  const std::uint64_t mid = divide(sa - (sb & (0 - std::uint64_t{hi})), &remainder);
-  // The rest, scaled to 64 bits: exactly 2^63 for a half, above or below
-  // it likewise, 0 when the division is exact.
-  const std::uint64_t complement = sb - remainder;
-  const std::uint64_t rest =
-      (std::uint64_t{remainder >= complement} << 63) |
-      (std::uint64_t{remainder > complement} << 62) |
-      static_cast<std::uint64_t>((remainder != 0) & (remainder < complement));
-  // Quotient in [1, 2): the leading one, then mid, whose last bit is the
-  // guard bit at 64-bit precision. In (1/2, 1): mid has its top bit set.
-  const u128 at_least_one = (u128{1} << 127) | (u128{mid} << 63) | u128{rest != 0};
-  const u128 below_one = (u128{mid} << 64) | rest;
-  const u128 mask = 0 - u128{hi};
-  Unpacked q;
-  q.negative = a.negative != b.negative;
-  q.mant = (at_least_one & mask) | (below_one & ~mask);
-  q.exponent = a.exponent - b.exponent - 1 + int{hi};
-  return RoundPack(q);
+  return RoundPack(detail::QuotientWithSticky(a, b, divide));
 }
 
 [[gnu::always_inline]] inline Extended DivideFinite(const Unpacked& a, const Unpacked& b) {
   const auto sb = static_cast<std::uint64_t>(b.mant >> 64);
   return DivideFiniteWith(a, b, [sb](std::uint64_t high, std::uint64_t* remainder) {
-    return DivideWide(high, 0, sb, remainder);
+    return detail::DivideWide(high, 0, sb, remainder);
   });
-}
-
-// For a divisor d with its top bit set: floor((2^128 - 1) / d) - 2^64, with
-// which (high * 2^64) / d needs multiplications only.
-inline std::uint64_t Reciprocal(std::uint64_t d) {
-  std::uint64_t remainder = 0;
-  return DivideWide(~d, ~std::uint64_t{0}, d, &remainder);
-}
-
-// (high * 2^64) / d and its remainder, for d with its top bit set, v =
-// Reciprocal(d) and high < d: the division by an invariant integer of
-// Moller and Granlund (IEEE Trans. Computers 60(2), 2011, algorithm 4).
-inline std::uint64_t DivideWideByReciprocal(std::uint64_t high, std::uint64_t d, std::uint64_t v,
-                                            std::uint64_t* remainder) {
-  const u128 estimate = u128{v} * high + (u128{high} << 64);
-  auto quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
-  const auto low = static_cast<std::uint64_t>(estimate);
-  std::uint64_t rest = 0 - quotient * d;  // the low word of the dividend is 0
-  if (rest > low) {
-    --quotient;
-    rest += d;
-  }
-  if (rest >= d) {  // rare
-    ++quotient;
-    rest -= d;
-  }
-  *remainder = rest;
-  return quotient;
 }
 
 Extended Divide(Extended a, Extended b) {
@@ -291,9 +190,9 @@ Extended Divide(Extended a, Extended b) {
 std::pair<Extended, Extended> DividePair(Extended a, Extended b, Extended c, Extended d) {
   if (BothNormal(a, b) && BothNormal(c, d) && c.significand == d.significand) {
     const std::uint64_t divisor = c.significand;
-    const std::uint64_t reciprocal = Reciprocal(divisor);
+    const std::uint64_t reciprocal = detail::Reciprocal(divisor);
     const auto divide = [divisor, reciprocal](std::uint64_t high, std::uint64_t* remainder) {
-      return DivideWideByReciprocal(high, divisor, reciprocal, remainder);
+      return detail::DivideWideByReciprocal(high, divisor, reciprocal, remainder);
     };
     return {DivideFiniteWith(UnpackNormal(a), UnpackNormal(c), divide),
             DivideFiniteWith(UnpackNormal(b), UnpackNormal(d), divide)};
@@ -302,36 +201,8 @@ std::pair<Extended, Extended> DividePair(Extended a, Extended b, Extended c, Ext
 }
 
 // The sum of two finite values, each normalized or zero.
-[[gnu::always_inline]] inline Extended AddFinite(Unpacked big, Unpacked small) {
-  if (big.mant == 0 && small.mant == 0) return Zero(big.negative && small.negative);
-  // Which operand is larger is as good as random: swap by masks.
-  const bool swapped = MagnitudeLess(big, small);
-  const u128 mant_flip = (big.mant ^ small.mant) & (0 - u128{swapped});
-  big.mant ^= mant_flip;
-  small.mant ^= mant_flip;
-  const std::int32_t exponent_flip = (big.exponent ^ small.exponent) & -std::int32_t{swapped};
-  big.exponent ^= exponent_flip;
-  small.exponent ^= exponent_flip;
-  const bool sign_flip = (big.negative != small.negative) && swapped;
-  big.negative = big.negative != sign_flip;
-  small.negative = small.negative != sign_flip;
-  if (small.mant == 0) return RoundPack(big);
-  const u128 aligned = ShiftRightJam(small.mant, big.exponent - small.exponent);
-  Unpacked sum;
-  sum.negative = big.negative;
-  sum.exponent = big.exponent;
-  if (big.negative == small.negative) {
-    sum.mant = big.mant + aligned;
-    if (sum.mant < big.mant) {  // carried out of bit 127
-      sum.mant = (sum.mant >> 1) | (sum.mant & 1) | (u128{1} << 127);
-      ++sum.exponent;
-    }
-  } else {
-    sum.mant = big.mant - aligned;
-    if (sum.mant == 0) return Zero(false);  // exact cancellation is +0 when rounding to nearest
-    sum = Normalize(sum);
-  }
-  return RoundPack(sum);
+[[gnu::always_inline]] inline Extended AddFinite(const Unpacked& big, const Unpacked& small) {
+  return RoundPack(detail::SumWithSticky(big, small));
 }
 
 Extended Add(Extended a, Extended b) {

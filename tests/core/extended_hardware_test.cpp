@@ -14,41 +14,17 @@
 #include <random>
 #include <string>
 
+#include "hardware_extended.h"
 #include "quellar/extended.h"
 
 namespace quellar {
 namespace {
 
-constexpr bool kHardwareIsExtended = LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384;
-
-std::uint64_t Seed() {
-  const char* env = std::getenv("QUELLAR_SEED");
-  return env != nullptr ? std::strtoull(env, nullptr, 0) : 20261215u;
-}
-
-std::string Hex(Extended x) {
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%04X:%016" PRIX64, x.sign_exponent, x.significand);
-  return buf;
-}
-
-long double ToHardware(Extended x) {
-  long double value = 0;
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &x.significand, 8);
-  std::memcpy(bytes + 8, &x.sign_exponent, 2);
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
-}
-
-Extended FromHardware(long double value) {
-  unsigned char bytes[sizeof(long double)];
-  std::memcpy(bytes, &value, sizeof value);
-  Extended x;
-  std::memcpy(&x.significand, bytes, 8);
-  std::memcpy(&x.sign_exponent, bytes + 8, 2);
-  return x;
-}
+using testing::FromHardware;
+using testing::Hex;
+using testing::kHardwareIsExtended;
+using testing::Seed;
+using testing::ToHardware;
 
 // Operands drawn to reach the awkward places: significands with long runs of
 // ones or zeros (ties, carries into the next binade), exponents near the
