@@ -119,6 +119,27 @@ TEST(CgBatch, AnswersEveryLineInOrder) {
   EXPECT_EQ(run.exit_code, 1);
 }
 
+TEST(CgBatch, TabsAreFoundWhereverTheyLie) {
+  // Lines of 2 to 20 bytes, short ones and those past a 16-byte word, with
+  // two or three tabs at every pair of places and digits around them.
+  std::string input;
+  for (std::size_t length = 2; length <= 20; ++length) {
+    for (std::size_t first = 0; first < length; ++first) {
+      for (std::size_t second = first + 1; second < length; ++second) {
+        std::string line(length, '7');
+        line[first] = '\t';
+        line[second] = '\t';
+        input += line + "\n";
+        if (second + 1 < length) {
+          line[length - 1] = '\t';
+          input += line + "\n";
+        }
+      }
+    }
+  }
+  ExpectBatchAnswers(input);
+}
+
 TEST(CgBatch, ExitsZeroWhenEveryLineComputes) {
   for (const std::string& input : {""s, "300\t200\t500\n"s, "1\t1\t1\r\n185\t190\t30"s}) {
     const ProgramRun run = RunBatch(input);
