@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "quellar/errors.h"
@@ -101,6 +103,44 @@ TEST(ParseInt32Text, RejectsEveryOtherText) {
     std::int32_t value = 12345;
     EXPECT_FALSE(TryParseInt32Text(text, &value)) << "'" << text << "'";
     EXPECT_EQ(value, 12345) << "no partial value for '" << text << "'";
+  }
+}
+
+// Short decimal texts are read a word at a time: every byte value at every
+// place of one to ten digits, behind a "-" or not, is either a digit that
+// counts with its weight or makes the text invalid. (A sign, a space or a
+// hexadecimal mark in front are valid there and checked above.)
+TEST(ParseInt32Text, EveryByteAtEveryPlaceOfAShortNumber) {
+  for (const bool minus : {false, true}) {
+    for (int length = 1; length <= 10; ++length) {
+      for (int place = 0; place < length; ++place) {
+        for (int byte = 0; byte < 256; ++byte) {
+          const char ch = static_cast<char>(byte);
+          if (place == 0 && std::string_view(" +-$xX").find(ch) != std::string_view::npos) {
+            continue;
+          }
+          std::string text(static_cast<std::size_t>(length), '1');
+          text[static_cast<std::size_t>(place)] = ch;
+          if (minus) text.insert(0, "-");
+          std::int32_t value = 12345;
+          const bool read = TryParseInt32Text(text, &value);
+          if (ch < '0' || ch > '9') {
+            EXPECT_FALSE(read) << "'" << text << "'";
+            continue;
+          }
+          std::int64_t expected = 0;
+          for (int i = 0; i < length; ++i) {
+            expected = expected * 10 + (i == place ? byte - '0' : 1);
+          }
+          if (minus) expected = -expected;
+          const bool fits = expected >= INT32_MIN && expected <= INT32_MAX;
+          EXPECT_EQ(read, fits) << "'" << text << "'";
+          if (fits) {
+            EXPECT_EQ(value, expected) << "'" << text << "'";
+          }
+        }
+      }
+    }
   }
 }
 
