@@ -1,6 +1,5 @@
 #include "quellar/parse_int32.h"
 
-#include <cstring>
 #include <string>
 
 namespace quellar {
@@ -42,65 +41,23 @@ inline bool ParseDecimalDigits(std::string_view text, std::size_t pos, std::uint
   return true;
 }
 
-// The `count` characters at `text` as the low bytes of a word, the first in
-// the lowest, shifted up so that the last lies in the top byte, with '0'
-// below the first. Reads text[0 .. count) only. Domain: 1 <= count <= 8;
-// any other count gives 0 without reading.
-inline std::uint64_t RightAlignedDigits(const char* text, std::size_t count) {
-  if (count - 1 >= 8) return 0;
-  const auto byte = [text](std::size_t i) {
-    return std::uint64_t{static_cast<unsigned char>(text[i])};
-  };
-  std::uint64_t word = 0;
-  if (count >= 4) {
-    // Two four-byte reads, the second ending at the last character; where
-    // they overlap they hold the same bytes.
-    std::uint32_t head = 0;
-    std::uint32_t tail = 0;
-    std::memcpy(&head, text, 4);
-    std::memcpy(&tail, text + count - 4, 4);
-    word = head | (std::uint64_t{tail} << (8 * (count - 4)));
-  } else {
-    // One, two or three bytes: the first, the middle and the last.
-    word =
-        byte(0) | (byte(count / 2) << (8 * (count / 2))) | (byte(count - 1) << (8 * (count - 1)));
-  }
-  constexpr std::uint64_t kZeros = 0x3030303030303030u;
-  const unsigned shift = 8 * static_cast<unsigned>(8 - count);
-  return (word << shift) | (kZeros & ((std::uint64_t{1} << shift) - 1));
-}
-
-// Whether every byte of `word` is an ASCII digit: its top half is 3, and
-// adding 6 leaves it 3 (no byte above '9').
-inline bool AreDecimalDigits(std::uint64_t word) {
-  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0u;
-  constexpr std::uint64_t kThrees = 0x3030303030303030u;
-  return static_cast<int>((word & kHigh) == kThrees) &
-         static_cast<int>(((word + 0x0606060606060606u) & kHigh) == kThrees);
-}
-
-// The value of eight ASCII digits, the most significant in the lowest byte,
-// by combining neighbours: digits into pairs, pairs into fours, fours into
-// the whole. Domain: AreDecimalDigits(word).
-inline std::uint32_t EightDigitValue(std::uint64_t word) {
-  std::uint64_t v = word - 0x3030303030303030u;
-  v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFu;    // 16-bit lanes: 10 d0 + d1
-  v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFu;  // 32-bit lanes: four digits
-  return static_cast<std::uint32_t>(v * 10000 + (v >> 32));
-}
-
 }  // namespace
 
 bool TryParseInt32Text(std::string_view text, std::int32_t* value) noexcept {
   const std::size_t size = text.size();
-  // Short road for what is nearly always typed: an optional "-" and one to
-  // eight decimal digits, read as one word without a branch on the length.
-  if (size != 0) {
-    const auto minus = static_cast<std::size_t>(text[0] == '-');
-    const std::uint64_t digits = RightAlignedDigits(text.data() + minus, size - minus);
-    if (size - minus - 1 < 8 && AreDecimalDigits(digits)) {
-      const std::uint32_t magnitude = EightDigitValue(digits);
-      *value = static_cast<std::int32_t>(minus != 0 ? 0u - magnitude : magnitude);
+  // Short road for what is nearly always typed: an optional "-" and at most
+  // nine decimal digits, which can never leave the 32-bit range.
+  const std::size_t digits_start = size > 0 && text[0] == '-' ? 1 : 0;
+  if (size > digits_start && size - digits_start <= 9) {
+    std::uint32_t magnitude = 0;
+    bool all_digits = true;
+    for (std::size_t i = digits_start; i < size; ++i) {
+      const unsigned digit = static_cast<unsigned char>(text[i]) - static_cast<unsigned>('0');
+      all_digits &= digit <= 9u;
+      magnitude = magnitude * 10u + digit;
+    }
+    if (all_digits) {
+      *value = static_cast<std::int32_t>(digits_start != 0 ? 0u - magnitude : magnitude);
       return true;
     }
   }
