@@ -54,18 +54,26 @@ bool ComputeCgValuesShortRoad(const CgInputs& inputs, CgValues* values) {
     return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   };
 
-  // 3(a + b) and 6(a + b) share their significand, and so the reciprocal.
+  // 3(a + b) and 6(a + b) share their significand. Where the processor
+  // divides 128 by 64 bits itself, each quotient takes one division: two
+  // independent ones finish sooner than a shared reciprocal followed by two
+  // multiplications, and every later step waits for them. Elsewhere the
+  // shared reciprocal saves a slow division in software.
   const Unpacked ds = UnpackInteger(sum < 0, magnitude(3 * sum));
   Unpacked dq = ds;
   ++dq.exponent;
   const auto divisor = static_cast<std::uint64_t>(ds.mant >> 64);
-  const std::uint64_t reciprocal = Reciprocal(divisor);
+  const std::uint64_t reciprocal = kWideDivisionInHardware ? 0 : Reciprocal(divisor);
   const auto divide = [divisor, reciprocal](std::uint64_t high, std::uint64_t* remainder) {
-    return DivideWideByReciprocal(high, divisor, reciprocal, remainder);
+    if constexpr (kWideDivisionInHardware) {
+      return DivideWide(high, 0, divisor, remainder);
+    } else {
+      return DivideWideByReciprocal(high, divisor, reciprocal, remainder);
+    }
   };
-  const Unpacked q = RoundTwiceToDouble(QuotientWithSticky(UnpackInteger(false, nq), dq, divide));
   const Unpacked s =
       RoundTwiceToDouble(QuotientWithSticky(UnpackInteger(ns < 0, magnitude(ns)), ds, divide));
+  const Unpacked q = RoundTwiceToDouble(QuotientWithSticky(UnpackInteger(false, nq), dq, divide));
 
   // X = c s + q: the product rounded to 64 bits, the sum to 64, then to 53.
   const Rounded cs =

@@ -13,6 +13,15 @@
 
 namespace quellar::detail {
 
+// Whether DivideWide is one processor instruction (x86-64's divq) rather
+// than a call into the compiler's 128-bit division.
+inline constexpr bool kWideDivisionInHardware =
+#if defined(__x86_64__)
+    true;
+#else
+    false;
+#endif
+
 // (high * 2^64 + low) / divisor and its remainder. Domain: high < divisor,
 // so that the quotient fits 64 bits.
 inline std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
