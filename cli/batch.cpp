@@ -37,9 +37,9 @@ bool FindTwoTabs(std::string_view line, std::size_t tabs[2]) {
     std::memcpy(words, line.data(), 16);
     const u128 within = (u128{1} << (8 * line.size())) - 1;
     const u128 bits = ((u128{TabBits(words[1])} << 64) | TabBits(words[0])) & within;
-    const auto low = static_cast<std::uint64_t>(bits);
-    const auto high = static_cast<std::uint64_t>(bits >> 64);
-    if (std::popcount(low) + std::popcount(high) != 2) return false;
+    // Exactly two bits: one left after clearing the lowest, none after two.
+    const u128 after_first = bits & (bits - 1);
+    if (after_first == 0 || (after_first & (after_first - 1)) != 0) return false;
     const auto place = [](u128 b) {
       const auto b_low = static_cast<std::uint64_t>(b);
       const auto b_high = static_cast<std::uint64_t>(b >> 64);
@@ -48,7 +48,7 @@ bool FindTwoTabs(std::string_view line, std::size_t tabs[2]) {
              8;
     };
     tabs[0] = place(bits);
-    tabs[1] = place(bits & (bits - 1));
+    tabs[1] = place(after_first);
     return true;
   }
   // One pass for the tabs: lines are short, and a call per tab costs more.
