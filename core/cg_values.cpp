@@ -15,16 +15,6 @@ inline Unpacked UnpackInteger(bool negative, std::uint64_t magnitude) {
   return Unpacked{negative, 63 - lz, u128{magnitude << lz} << 64};
 }
 
-// A normal extended real as an unpacked value.
-inline Unpacked UnpackNormal(Extended x) {
-  return Unpacked{x.Negative(), x.Field() - Extended::kBias, u128{x.significand} << 64};
-}
-
-// A rounded normal value as an unpacked operand again.
-inline Unpacked Widen(const Rounded& r, const Format& format) {
-  return Unpacked{r.negative, r.exponent, u128{r.significand << (64 - format.precision)} << 64};
-}
-
 // A normal unpacked value whose significand fits the high word, packed.
 inline Extended PackNormal(const Unpacked& u) {
   const auto sign = static_cast<std::uint16_t>(u.negative ? 0x8000u : 0u);

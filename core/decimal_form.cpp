@@ -3,9 +3,31 @@
 #include <bit>
 #include <cstring>
 
+#include "exact_operations.h"
+#include "power_of_ten_table.h"
 #include "round_pack.h"
+#include "scaled_digits.h"
 
 namespace quellar {
+namespace detail {
+
+std::uint64_t ScaledDigitsByOperations(Extended x, int n) {
+  return quellar::RoundMagnitudeToInteger(ScaleByPowerOfTen(x, n));
+}
+
+std::uint64_t ScaledDigits(Extended x, int n) {
+  if (static_cast<unsigned>(n) < 32 && IsNormal(x)) {
+    // One entry of the table, as ScaleByPowerOfTen takes it: a normal
+    // product, far from both ends of the range.
+    const Unpacked product = ExactProduct(UnpackNormal(x), UnpackNormal(kPowersOfTen[n]));
+    const Rounded scaled = RoundToPrecision(product, kExtendedFormat);
+    return RoundMagnitudeToInteger(Widen(scaled, kExtendedFormat));
+  }
+  return ScaledDigitsByOperations(x, n);
+}
+
+}  // namespace detail
+
 namespace {
 
 using detail::u128;
@@ -14,11 +36,6 @@ constexpr std::uint64_t kTenPow17 = 100000000000000000u;
 constexpr std::uint64_t kTenPow18 = 1000000000000000000u;
 constexpr std::uint64_t kTenPow15 = 1000000000000000u;
 constexpr std::uint64_t kTenPow14 = 100000000000000u;
-
-// |x| * 10^(18 - exponent) rounded to an integer.
-std::uint64_t ScaledDigits(Extended magnitude, int exponent) {
-  return RoundMagnitudeToInteger(ScaleByPowerOfTen(magnitude, 18 - exponent));
-}
 
 // The eight decimal digits of value < 10^8, one per byte, the first digit in
 // the lowest byte (binary values 0-9, not yet characters).
@@ -66,12 +83,12 @@ DecimalForm ToDecimalForm(Extended x) {
   int exponent = ((binary_exponent * 19728) >> 16) + 1;
 
   const Extended magnitude = Extended::FromBits(static_cast<std::uint16_t>(field), x.significand);
-  std::uint64_t r = ScaledDigits(magnitude, exponent);
+  std::uint64_t r = detail::ScaledDigits(magnitude, 18 - exponent);
   if (r < kTenPow17) {
     // Among the smallest magnitudes the estimate can be one too high: scale
     // again, so that the 18 digits are all significant.
     --exponent;
-    r = ScaledDigits(magnitude, exponent);
+    r = detail::ScaledDigits(magnitude, 18 - exponent);
   }
   // The estimate is one too low for about a third of all values: correct
   // it by selection rather than by a branch that would often mispredict.

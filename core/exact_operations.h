@@ -9,9 +9,20 @@
 #include <bit>
 #include <cstdint>
 
+#include "quellar/extended.h"
 #include "round_pack.h"
 
 namespace quellar::detail {
+
+// A normal operand: exponent field 1 to 7FFE with the integer bit set.
+inline bool IsNormal(Extended x) {
+  return static_cast<std::uint16_t>(x.Field() - 1) < 0x7FFE && (x.significand >> 63) != 0;
+}
+
+// A normal operand unpacked: its significand in the high word.
+inline Unpacked UnpackNormal(Extended x) {
+  return Unpacked{x.Negative(), x.Field() - Extended::kBias, u128{x.significand} << 64};
+}
 
 // Whether DivideWide is one processor instruction (x86-64's divq) rather
 // than a call into the compiler's 128-bit division.

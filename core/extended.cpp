@@ -56,17 +56,11 @@ Extended PropagateNaN(Extended a, Extended b) {
   return Quiet(a_nan ? a : b);
 }
 
-// A normal operand: exponent field 1 to 7FFE with the integer bit set. The
-// operations take a short road when every operand is normal.
-inline bool IsNormal(Extended x) {
-  return static_cast<std::uint16_t>(x.Field() - 1) < 0x7FFE && (x.significand >> 63) != 0;
-}
+// The operations take a short road when every operand is normal.
+using detail::IsNormal;
+using detail::UnpackNormal;
 
 inline bool BothNormal(Extended a, Extended b) { return IsNormal(a) && IsNormal(b); }
-
-inline Unpacked UnpackNormal(Extended x) {
-  return Unpacked{x.Negative(), x.Field() - Extended::kBias, u128{x.significand} << 64};
-}
 
 // A finite operand at its face value, normalized so that bit 127 is set.
 Unpacked Unpack(Extended x) {
@@ -256,17 +250,7 @@ Extended RoundToDoublePrecision(Extended x) {
 }
 
 std::uint64_t RoundMagnitudeToInteger(Extended x) {
-  Unpacked u = Unpack(x);
-  if (u.mant == 0 || u.exponent < -1) return 0;
-  if (u.exponent > 63) return ~std::uint64_t{0};  // outside the domain
-  if (u.exponent == -1) {                         // in [1/2, 1): exactly a half goes to the even 0
-    return u.mant > (u128{1} << 127) ? 1 : 0;
-  }
-  // An integer of exponent+1 bits is a binary format of that precision.
-  u.negative = false;
-  const detail::Format integer{u.exponent + 1, u.exponent, u.exponent + 1};
-  const Rounded r = RoundToPrecision(u, integer);
-  return r.significand << (r.exponent - u.exponent);  // a carry to 2^(exponent+1) doubles it
+  return detail::RoundMagnitudeToInteger(Unpack(x));
 }
 
 }  // namespace quellar

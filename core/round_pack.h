@@ -116,4 +116,25 @@ inline u128 ShiftRightRoundEven(u128 mant, int shift) {
   return out;
 }
 
+// A rounded value as an unpacked operand again, its significand in the high
+// word (normalized when the rounded value is normal).
+inline Unpacked Widen(const Rounded& r, const Format& format) {
+  return Unpacked{r.negative, r.exponent, u128{r.significand << (64 - format.precision)} << 64};
+}
+
+// |u| rounded to the nearest integer, ties to even. Domain: u normalized or
+// zero, |u| < 2^64 - 0.5; outside it the result is unspecified.
+inline std::uint64_t RoundMagnitudeToInteger(Unpacked u) {
+  if (u.mant == 0 || u.exponent < -1) return 0;
+  if (u.exponent > 63) return ~std::uint64_t{0};  // outside the domain
+  if (u.exponent == -1) {                         // in [1/2, 1): exactly a half goes to the even 0
+    return u.mant > (u128{1} << 127) ? 1 : 0;
+  }
+  // An integer of exponent+1 bits is a binary format of that precision.
+  u.negative = false;
+  const Format integer{u.exponent + 1, u.exponent, u.exponent + 1};
+  const Rounded r = RoundToPrecision(u, integer);
+  return r.significand << (r.exponent - u.exponent);  // a carry to 2^(exponent+1) doubles it
+}
+
 }  // namespace quellar::detail
