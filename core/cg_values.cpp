@@ -28,6 +28,26 @@ inline Unpacked RoundTwiceToDouble(const Unpacked& exact) {
   return Widen(RoundToPrecision(Widen(extended, kExtendedFormat), kDoubleFormat), kDoubleFormat);
 }
 
+// Division by the significand the two divisors share, as QuotientWithSticky
+// asks for it: (high * 2^64) / divisor and its remainder.
+class SharedDivisor {
+ public:
+  explicit SharedDivisor(std::uint64_t divisor)
+      : divisor_(divisor), reciprocal_(kWideDivisionInHardware ? 0 : Reciprocal(divisor)) {}
+
+  std::uint64_t operator()(std::uint64_t high, std::uint64_t* remainder) const {
+    if constexpr (kWideDivisionInHardware) {
+      return DivideWide(high, 0, divisor_, remainder);
+    } else {
+      return DivideWideByReciprocal(high, divisor_, reciprocal_, remainder);
+    }
+  }
+
+ private:
+  std::uint64_t divisor_;
+  std::uint64_t reciprocal_;  // used only where the processor cannot divide
+};
+
 }  // namespace
 
 bool ComputeCgValuesShortRoad(const CgInputs& inputs, CgValues* values) {
@@ -52,15 +72,7 @@ bool ComputeCgValuesShortRoad(const CgInputs& inputs, CgValues* values) {
   const Unpacked ds = UnpackInteger(sum < 0, magnitude(3 * sum));
   Unpacked dq = ds;
   ++dq.exponent;
-  const auto divisor = static_cast<std::uint64_t>(ds.mant >> 64);
-  const std::uint64_t reciprocal = kWideDivisionInHardware ? 0 : Reciprocal(divisor);
-  const auto divide = [divisor, reciprocal](std::uint64_t high, std::uint64_t* remainder) {
-    if constexpr (kWideDivisionInHardware) {
-      return DivideWide(high, 0, divisor, remainder);
-    } else {
-      return DivideWideByReciprocal(high, divisor, reciprocal, remainder);
-    }
-  };
+  const SharedDivisor divide(static_cast<std::uint64_t>(ds.mant >> 64));
   const Unpacked s =
       RoundTwiceToDouble(QuotientWithSticky(UnpackInteger(ns < 0, magnitude(ns)), ds, divide));
   const Unpacked q = RoundTwiceToDouble(QuotientWithSticky(UnpackInteger(false, nq), dq, divide));
