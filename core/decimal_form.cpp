@@ -99,15 +99,19 @@ DecimalForm ToDecimalForm(Extended x) {
   // Round to 15 digits on the 16th alone, half up: the 16th digit is 5 or
   // more exactly when the last three are 500 or more.
   std::uint64_t top = (r + 500) / 1000;
+  // Its first seven digits straight from r, beside top rather than after it.
+  std::uint64_t top_high = (r + 500) / 100000000000u;
   if (top == kTenPow15) {
     top = kTenPow14;
+    top_high = 1000000;
     ++exponent;
   }
 
   // top has exactly 15 digits: a zero and seven digits, then eight more.
   constexpr std::uint64_t kZeroChars = 0x3030303030303030u;
-  const std::uint64_t first = EightDigitBytes(static_cast<std::uint32_t>(top / 100000000u)) >> 8;
-  const std::uint64_t last = EightDigitBytes(static_cast<std::uint32_t>(top % 100000000u));
+  const std::uint64_t first = EightDigitBytes(static_cast<std::uint32_t>(top_high)) >> 8;
+  const std::uint64_t last =
+      EightDigitBytes(static_cast<std::uint32_t>(top - top_high * 100000000u));
   // Trailing zero digits are the zero bytes at the top of each word.
   const int count =
       last != 0 ? 15 - std::countl_zero(last) / 8 : 7 - (std::countl_zero(first) - 8) / 8;
