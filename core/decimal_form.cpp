@@ -17,8 +17,8 @@ std::uint64_t ScaledDigitsByOperations(Extended x, int n) {
 
 std::uint64_t ScaledDigits(Extended x, int n) {
   if (static_cast<unsigned>(n) < 32 && IsNormal(x)) {
-    // One entry of the table, as ScaleByPowerOfTen takes it: a normal
-    // product, far from both ends of the range.
+    // One entry of the table, as ScaleByPowerOfTen takes it. Within the
+    // domain the product is normal, far from both ends of the range.
     const Unpacked product = ExactProduct(UnpackNormal(x), UnpackNormal(kPowersOfTen[n]));
     const Rounded scaled = RoundToPrecision(product, kExtendedFormat);
     return RoundMagnitudeToInteger(Widen(scaled, kExtendedFormat));
