@@ -28,26 +28,6 @@ inline Unpacked RoundTwiceToDouble(const Unpacked& exact) {
   return Widen(RoundToPrecision(Widen(extended, kExtendedFormat), kDoubleFormat), kDoubleFormat);
 }
 
-// Division by the significand the two divisors share, as QuotientWithSticky
-// asks for it: (high * 2^64) / divisor and its remainder.
-class SharedDivisor {
- public:
-  explicit SharedDivisor(std::uint64_t divisor)
-      : divisor_(divisor), reciprocal_(kWideDivisionInHardware ? 0 : Reciprocal(divisor)) {}
-
-  std::uint64_t operator()(std::uint64_t high, std::uint64_t* remainder) const {
-    if constexpr (kWideDivisionInHardware) {
-      return DivideWide(high, 0, divisor_, remainder);
-    } else {
-      return DivideWideByReciprocal(high, divisor_, reciprocal_, remainder);
-    }
-  }
-
- private:
-  std::uint64_t divisor_;
-  std::uint64_t reciprocal_;  // used only where the processor cannot divide
-};
-
 }  // namespace
 
 bool ComputeCgValuesShortRoad(const CgInputs& inputs, CgValues* values) {
@@ -64,11 +44,7 @@ bool ComputeCgValuesShortRoad(const CgInputs& inputs, CgValues* values) {
     return v < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   };
 
-  // 3(a + b) and 6(a + b) share their significand. Where the processor
-  // divides 128 by 64 bits itself, each quotient takes one division: two
-  // independent ones finish sooner than a shared reciprocal followed by two
-  // multiplications, and every later step waits for them. Elsewhere the
-  // shared reciprocal saves a slow division in software.
+  // 3(a + b) and 6(a + b) share their significand, and so their division.
   const Unpacked ds = UnpackInteger(sum < 0, magnitude(3 * sum));
   Unpacked dq = ds;
   ++dq.exponent;

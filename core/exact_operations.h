@@ -78,6 +78,31 @@ inline std::uint64_t DivideWideByReciprocal(std::uint64_t high, std::uint64_t d,
   return quotient;
 }
 
+// Division by a significand that two quotients share, as QuotientWithSticky
+// asks for it: (high * 2^64) / divisor and its remainder, for any high <
+// divisor. Where the processor divides 128 by 64 bits itself, each quotient
+// takes its own division: two independent ones finish sooner than a shared
+// reciprocal followed by two multiplications, and every later step waits
+// for them. Elsewhere one reciprocal serves both, saving a slow division in
+// software. Domain: divisor with its top bit set.
+class SharedDivisor {
+ public:
+  explicit SharedDivisor(std::uint64_t divisor)
+      : divisor_(divisor), reciprocal_(kWideDivisionInHardware ? 0 : Reciprocal(divisor)) {}
+
+  std::uint64_t operator()(std::uint64_t high, std::uint64_t* remainder) const {
+    if constexpr (kWideDivisionInHardware) {
+      return DivideWide(high, 0, divisor_, remainder);
+    } else {
+      return DivideWideByReciprocal(high, divisor_, reciprocal_, remainder);
+    }
+  }
+
+ private:
+  std::uint64_t divisor_;
+  std::uint64_t reciprocal_;  // used only where the processor cannot divide
+};
+
 // Shifts right by `count` bits, folding everything shifted out into bit 0.
 // Domain: count >= 0.
 inline u128 ShiftRightJam(u128 x, std::int32_t count) {

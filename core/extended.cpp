@@ -183,11 +183,7 @@ Extended Divide(Extended a, Extended b) {
 
 std::pair<Extended, Extended> DividePair(Extended a, Extended b, Extended c, Extended d) {
   if (BothNormal(a, b) && BothNormal(c, d) && c.significand == d.significand) {
-    const std::uint64_t divisor = c.significand;
-    const std::uint64_t reciprocal = detail::Reciprocal(divisor);
-    const auto divide = [divisor, reciprocal](std::uint64_t high, std::uint64_t* remainder) {
-      return detail::DivideWideByReciprocal(high, divisor, reciprocal, remainder);
-    };
+    const detail::SharedDivisor divide(c.significand);
     return {DivideFiniteWith(UnpackNormal(a), UnpackNormal(c), divide),
             DivideFiniteWith(UnpackNormal(b), UnpackNormal(d), divide)};
   }

@@ -45,8 +45,9 @@ struct Extended {
 // (0/0 the NaN); callers that must report those conditions test first.
 Extended Multiply(Extended a, Extended b);
 Extended Divide(Extended a, Extended b);
-// {a / c, b / d}: exactly Divide(a, c) and Divide(b, d), quicker when c and
-// d differ by a power of two (as 6n and 3n do), which lets them share work.
+// {a / c, b / d}: exactly Divide(a, c) and Divide(b, d). When c and d differ
+// by a power of two (as 6n and 3n do) they share one reciprocal where the
+// processor has no 128-by-64-bit division.
 std::pair<Extended, Extended> DividePair(Extended a, Extended b, Extended c, Extended d);
 Extended Add(Extended a, Extended b);
 Extended Negate(Extended a);
