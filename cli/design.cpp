@@ -66,11 +66,7 @@ int RunDesign(std::string_view path, bool json, NumberFormat format) {
   const DesignAnalysis& analysis = std::get<DesignAnalysis>(analysed);
   const std::string out =
       json ? FormatDesignJson(design, analysis) : FormatDesignReport(design, analysis, format);
-  if (!WriteAll(STDOUT_FILENO, out)) {
-    ComplainAboutErrno("cannot write to standard output");
-    return 1;
-  }
-  return 0;
+  return WriteStandardOutput(out) ? 0 : 1;
 }
 
 }  // namespace quellar::cli
