@@ -519,6 +519,17 @@ class MainWindowTest : public QObject {
     QCOMPARE(box->cursorPosition(), cursor_after);
   }
 
+  // The separator is read from the environment when the program starts,
+  // before Qt announces any locale change. (Also run with LC_ALL=pt_BR.UTF-8.)
+  void separatorAtStartUpFollowsTheEnvironment() {
+    const char expected = quellar::NumberFormatFromEnvironment().decimal_separator;
+    QCOMPARE(App().Format().decimal_separator, expected);
+    FillBoxes({"300", "200", "500"});
+    QTest::mouseClick(Find("BitBtn1"), Qt::LeftButton);
+    QCOMPARE(BoxTexts()[3], expected == ',' ? QStringLiteral("296,666666666667")
+                                            : QStringLiteral("296.666666666667"));
+  }
+
   // A locale change that Qt announces sets the separator for later results;
   // the results on screen stay as they are.
   void localeChangeRefreshesSeparator() {

@@ -94,7 +94,7 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) {
+Application::Application(int& argc, char** argv) : number_format_(NumberFormatFromEnvironment()) {
   const std::string executable = RunningExecutablePath(argc > 0 ? argv[0] : nullptr);
   title_ = TitleFromExecutablePath(executable);
   auto qt = OpenDisplay(argc, argv, FileName(executable));
