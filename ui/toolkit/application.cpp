@@ -119,7 +119,6 @@ void Application::RequireNoMainWindow() const {
 }
 
 void Application::AdoptMainWindow(std::unique_ptr<Window> window) {
-  RequireNoMainWindow();
   window->SetClosingEndsProgram(true);
   main_window_ = std::move(window);
 }

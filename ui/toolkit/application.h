@@ -145,8 +145,8 @@ class Application {
   };
   static ActiveState RememberActive();
   static void RestoreActive(const ActiveState& state);
-  void RequireNoMainWindow() const;  // std::logic_error when there is one
-  void AdoptMainWindow(std::unique_ptr<Window> window);
+  void RequireNoMainWindow() const;                      // std::logic_error when there is one
+  void AdoptMainWindow(std::unique_ptr<Window> window);  // after RequireNoMainWindow
   void Adopt(std::unique_ptr<QWidget> window);
 
   NumberFormat number_format_;
