@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstddef>
 
-namespace quellar {
-namespace {
+#include "length_check.h"
 
-// The Portuguese message for panel `panel` (0: not a panel's value).
+namespace quellar {
+namespace detail {
+
 DesignError Fault(DesignField field, int panel, const std::string& what) {
   DesignError error;
   error.field = field;
@@ -15,8 +16,6 @@ DesignError Fault(DesignField field, int panel, const std::string& what) {
   return error;
 }
 
-// A length named `name` ("a corda da raiz"): finite, at most kMaxLength in
-// size and, when `positive`, greater than 0.
 std::optional<DesignError> CheckLength(double value, bool positive, DesignField field, int panel,
                                        const std::string& name) {
   if (!std::isfinite(value)) return Fault(field, panel, name + " deve ser um número finito");
@@ -29,7 +28,10 @@ std::optional<DesignError> CheckLength(double value, bool positive, DesignField 
   return std::nullopt;
 }
 
-}  // namespace
+}  // namespace detail
+
+using detail::CheckLength;
+using detail::Fault;
 
 std::optional<DesignError> ValidatePlanform(const Planform& planform) {
   if (auto error =
