@@ -1,10 +1,8 @@
 #include "quellar/design.h"
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
-#include <vector>
 
 #include "length_check.h"
 
@@ -75,15 +73,10 @@ std::variant<DesignAnalysis, DesignError> AnalyseDesign(const Design& design,
   }
   // Neighbouring dimensions millions of times apart leave the lattice's
   // system without a meaningful solution: say so rather than show it.
-  const std::vector<Station> stations = PlanformStations(design.planform);
-  double front = 0, back = 0;
-  for (const Station& station : stations) {
-    front = std::min(front, station.x_leading);
-    back = std::max(back, station.x_leading + station.chord);
-  }
   const LatticeResult& lattice_result = analysis.lattice;
+  const Geometry& geometry = analysis.geometry;
   if (!(lattice_result.cl_alpha > 0) || !std::isfinite(lattice_result.cl_alpha) ||
-      !(lattice_result.np >= front && lattice_result.np <= back)) {
+      !(lattice_result.np >= geometry.x_front && lattice_result.np <= geometry.x_back)) {
     return Fault(DesignField::kPanels, 0,
                  "as proporções da asa são extremas demais para calcular o ponto neutro");
   }

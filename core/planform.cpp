@@ -1,5 +1,6 @@
 #include "quellar/planform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -85,6 +86,8 @@ Geometry ComputeGeometry(const Planform& planform) {
   // width b, the integral of f*g is b * (2 f0 g0 + f0 g1 + f1 g0 + 2 f1 g1) / 6.
   const std::vector<Station> stations = PlanformStations(planform);
   double half_area = 0, chord_squared = 0, chord_y = 0, chord_x = 0;
+  // The edges are straight between stations, so the stations bound them.
+  double x_front = 0, x_back = planform.root_chord;  // the root's edges
   for (std::size_t i = 1; i < stations.size(); ++i) {
     const Station& in = stations[i - 1];
     const Station& out = stations[i];
@@ -96,6 +99,8 @@ Geometry ComputeGeometry(const Planform& planform) {
     chord_squared += product(in.chord, out.chord, in.chord, out.chord);
     chord_y += product(in.chord, out.chord, in.y, out.y);
     chord_x += product(in.chord, out.chord, in.x_leading, out.x_leading);
+    x_front = std::min(x_front, out.x_leading);
+    x_back = std::max(x_back, out.x_leading + out.chord);
   }
   Geometry geometry;
   geometry.span = 2 * stations.back().y;
@@ -106,6 +111,8 @@ Geometry ComputeGeometry(const Planform& planform) {
   geometry.mac_y = chord_y / half_area;
   geometry.mac_x = chord_x / half_area;
   geometry.np_geometric = geometry.mac_x + geometry.mac / 4;
+  geometry.x_front = x_front;
+  geometry.x_back = x_back;
   return geometry;
 }
 
