@@ -1,20 +1,16 @@
 #include "quellar/design.h"
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
-#include <vector>
+
+#include "length_check.h"
 
 namespace quellar {
 namespace {
 
-DesignError Fault(DesignField field, std::string message) {
-  DesignError error;
-  error.field = field;
-  error.message = std::move(message);
-  return error;
-}
+using detail::CheckLength;
+using detail::Fault;
 
 std::optional<DesignError> CheckBalance(const BalanceReadings& r) {
   const struct {
@@ -31,19 +27,20 @@ std::optional<DesignError> CheckBalance(const BalanceReadings& r) {
   };
   for (const auto& v : values) {
     const std::string name = std::string("balanceamento: ") + v.name;
-    if (!std::isfinite(v.value))
-      return Fault(DesignField::kBalance, name + " deve ser um número finito");
-    if (v.weight && v.value < 0)
-      return Fault(DesignField::kBalance, name + " não pode ser negativo");
-    if (v.weight && v.value > kMaxWeight) {
-      return Fault(DesignField::kBalance, name + " deve ser no máximo 1000000 g");
+    if (!v.weight) {
+      if (auto error = CheckLength(v.value, false, DesignField::kBalance, 0, name)) return error;
+      continue;
     }
-    if (!v.weight && std::fabs(v.value) > kMaxLength) {
-      return Fault(DesignField::kBalance, name + " deve estar entre -100000 e 100000 mm");
+    if (!std::isfinite(v.value)) {
+      return Fault(DesignField::kBalance, 0, name + " deve ser um número finito");
+    }
+    if (v.value < 0) return Fault(DesignField::kBalance, 0, name + " não pode ser negativo");
+    if (v.value > kMaxWeight) {
+      return Fault(DesignField::kBalance, 0, name + " deve ser no máximo 1000000 g");
     }
   }
   if (r.battery_weight > r.front_weight + r.rear_weight) {
-    return Fault(DesignField::kBalance,
+    return Fault(DesignField::kBalance, 0,
                  "balanceamento: o peso da bateria não pode passar do peso total");
   }
   return std::nullopt;
@@ -53,10 +50,10 @@ std::optional<DesignError> CheckBalance(const BalanceReadings& r) {
 
 std::optional<DesignError> ValidateDesignValues(const Design& design) {
   if (!std::isfinite(design.static_margin)) {
-    return Fault(DesignField::kStaticMargin, "a margem estática deve ser um número finito");
+    return Fault(DesignField::kStaticMargin, 0, "a margem estática deve ser um número finito");
   }
   if (design.static_margin < kMinStaticMargin || design.static_margin > kMaxStaticMargin) {
-    return Fault(DesignField::kStaticMargin, "a margem estática deve estar entre -50 e 50 %");
+    return Fault(DesignField::kStaticMargin, 0, "a margem estática deve estar entre -50 e 50 %");
   }
   if (design.balance) return CheckBalance(*design.balance);
   return std::nullopt;
@@ -72,20 +69,15 @@ std::variant<DesignAnalysis, DesignError> AnalyseDesign(const Design& design,
     analysis.lattice = SolveVortexLattice(design.planform, lattice);
   } catch (const std::exception&) {
     // Only memory can run out, for a lattice far beyond the default.
-    return Fault(DesignField::kNone, "memória insuficiente para a malha de vórtices pedida");
+    return Fault(DesignField::kNone, 0, "memória insuficiente para a malha de vórtices pedida");
   }
   // Neighbouring dimensions millions of times apart leave the lattice's
   // system without a meaningful solution: say so rather than show it.
-  const std::vector<Station> stations = PlanformStations(design.planform);
-  double front = 0, back = 0;
-  for (const Station& station : stations) {
-    front = std::min(front, station.x_leading);
-    back = std::max(back, station.x_leading + station.chord);
-  }
   const LatticeResult& lattice_result = analysis.lattice;
+  const Geometry& geometry = analysis.geometry;
   if (!(lattice_result.cl_alpha > 0) || !std::isfinite(lattice_result.cl_alpha) ||
-      !(lattice_result.np >= front && lattice_result.np <= back)) {
-    return Fault(DesignField::kPanels,
+      !(lattice_result.np >= geometry.x_front && lattice_result.np <= geometry.x_back)) {
+    return Fault(DesignField::kPanels, 0,
                  "as proporções da asa são extremas demais para calcular o ponto neutro");
   }
   const double np = analysis.lattice.np;

@@ -276,11 +276,9 @@ class Reader {
     const Json& value = Required(object, path, key, prefix);
     path.push_back({key});
     if (!value.is_number()) throw Fault{prefix + Quoted(key) + " deve ser um número", path};
-    const double number = value.get<double>();
-    if (!std::isfinite(number)) {
-      throw Fault{prefix + Quoted(key) + " deve ser um número finito", path};
-    }
-    return number;
+    // Finite: the parser refuses a number too large for a double, and every
+    // integer it keeps converts to a finite one.
+    return value.get<double>();
   }
 };
 

@@ -1,12 +1,14 @@
 #include "quellar/planform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
-namespace quellar {
-namespace {
+#include "length_check.h"
 
-// The Portuguese message for panel `panel` (0: not a panel's value).
+namespace quellar {
+namespace detail {
+
 DesignError Fault(DesignField field, int panel, const std::string& what) {
   DesignError error;
   error.field = field;
@@ -15,8 +17,6 @@ DesignError Fault(DesignField field, int panel, const std::string& what) {
   return error;
 }
 
-// A length named `name` ("a corda da raiz"): finite, at most kMaxLength in
-// size and, when `positive`, greater than 0.
 std::optional<DesignError> CheckLength(double value, bool positive, DesignField field, int panel,
                                        const std::string& name) {
   if (!std::isfinite(value)) return Fault(field, panel, name + " deve ser um número finito");
@@ -29,7 +29,10 @@ std::optional<DesignError> CheckLength(double value, bool positive, DesignField 
   return std::nullopt;
 }
 
-}  // namespace
+}  // namespace detail
+
+using detail::CheckLength;
+using detail::Fault;
 
 std::optional<DesignError> ValidatePlanform(const Planform& planform) {
   if (auto error =
@@ -83,6 +86,8 @@ Geometry ComputeGeometry(const Planform& planform) {
   // width b, the integral of f*g is b * (2 f0 g0 + f0 g1 + f1 g0 + 2 f1 g1) / 6.
   const std::vector<Station> stations = PlanformStations(planform);
   double half_area = 0, chord_squared = 0, chord_y = 0, chord_x = 0;
+  // The edges are straight between stations, so the stations bound them.
+  double x_front = 0, x_back = planform.root_chord;  // the root's edges
   for (std::size_t i = 1; i < stations.size(); ++i) {
     const Station& in = stations[i - 1];
     const Station& out = stations[i];
@@ -94,6 +99,8 @@ Geometry ComputeGeometry(const Planform& planform) {
     chord_squared += product(in.chord, out.chord, in.chord, out.chord);
     chord_y += product(in.chord, out.chord, in.y, out.y);
     chord_x += product(in.chord, out.chord, in.x_leading, out.x_leading);
+    x_front = std::min(x_front, out.x_leading);
+    x_back = std::max(x_back, out.x_leading + out.chord);
   }
   Geometry geometry;
   geometry.span = 2 * stations.back().y;
@@ -104,6 +111,8 @@ Geometry ComputeGeometry(const Planform& planform) {
   geometry.mac_y = chord_y / half_area;
   geometry.mac_x = chord_x / half_area;
   geometry.np_geometric = geometry.mac_x + geometry.mac / 4;
+  geometry.x_front = x_front;
+  geometry.x_back = x_back;
   return geometry;
 }
 

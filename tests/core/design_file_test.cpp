@@ -158,6 +158,7 @@ TEST(DesignFile, MalformedFilesGiveOneClearError) {
     for (int i = 1; i < 17; ++i) p += ", " + kPanel;
     return p;
   }();
+  const std::string huge = "-1" + std::string(400, '0');
   const BadFile cases[] = {
       {"empty", "", "o arquivo está vazio"},
       {"blank", " \n\t ", "o arquivo está vazio"},
@@ -202,6 +203,9 @@ TEST(DesignFile, MalformedFilesGiveOneClearError) {
        "painel 1: a corda da ponta deve ser maior que 0", "-1"},
       {"number overflow", Wing("{\"span\": 5, \"tip_chord\": 1, \"sweep\": 1e999}"),
        "o número 1e999 está fora do alcance de um projeto", "1e999"},
+      // Past 64 bits an integer is read as a double, and this one overflows.
+      {"integer overflow", Wing("{\"span\": 5, \"tip_chord\": 1, \"sweep\": " + huge + "}"),
+       "o número " + huge + " está fora do alcance de um projeto", huge},
       {"too large", Wing("{\"span\": 100000.01, \"tip_chord\": 1, \"sweep\": 1}"),
        "painel 1: a envergadura deve ser no máximo 100000 mm", "100000.01"},
       {"seventeen panels", Wing(seventeen), "a asa pode ter no máximo 16 painéis", "[{"},

@@ -32,10 +32,16 @@ TEST(Planform, CrankedWingClosedForms) {
   // The MAC's station, the chord-weighted mean of y worked out by hand:
   // (200 * 160000 / 6 + 400 * 418000 / 6) / 129000.
   EXPECT_DOUBLE_EQ(g.mac_y, 33200.0 / 129);
+  EXPECT_EQ(g.x_front, 0);
+  EXPECT_EQ(g.x_back, 420);
   const Geometry rectangle = ComputeGeometry({200, {{500, 200, 0}}});
   EXPECT_DOUBLE_EQ(rectangle.mac_y, 250);
   EXPECT_DOUBLE_EQ(rectangle.mac, 200);
   EXPECT_DOUBLE_EQ(rectangle.aspect_ratio, 5);
+  // Swept forward, the tip leads the wing and the root's trailing edge ends it.
+  const Geometry forward = ComputeGeometry({200, {{300, 150, -90}}});
+  EXPECT_EQ(forward.x_front, -90);
+  EXPECT_EQ(forward.x_back, 200);
 }
 
 TEST(Planform, StationsFollowThePanelsOutward) {
@@ -94,9 +100,9 @@ TEST(Planform, CuttingAPanelKeepsTheGeometry) {
   const Planform cut = {250, {{200, 210, 60}, {300, 150, 90}}};
   const Geometry a = ComputeGeometry(whole);
   const Geometry b = ComputeGeometry(cut);
-  for (auto member :
-       {&Geometry::span, &Geometry::area, &Geometry::aspect_ratio, &Geometry::taper, &Geometry::mac,
-        &Geometry::mac_y, &Geometry::mac_x, &Geometry::np_geometric}) {
+  for (auto member : {&Geometry::span, &Geometry::area, &Geometry::aspect_ratio, &Geometry::taper,
+                      &Geometry::mac, &Geometry::mac_y, &Geometry::mac_x, &Geometry::np_geometric,
+                      &Geometry::x_front, &Geometry::x_back}) {
     EXPECT_NEAR(b.*member, a.*member, 1e-12 * std::fabs(a.*member));
   }
 }

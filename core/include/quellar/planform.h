@@ -64,6 +64,8 @@ struct Geometry {
   double mac_y = 0;         // its station from the centre line
   double mac_x = 0;         // its leading edge, from the root's leading edge
   double np_geometric = 0;  // mac_x + mac / 4
+  double x_front = 0;       // the foremost leading edge, <= 0 (the root's is 0)
+  double x_back = 0;        // the rearmost trailing edge, >= root chord
 };
 
 // Checks every rule of a planform (positive and finite where required, at
@@ -74,8 +76,8 @@ std::optional<DesignError> ValidatePlanform(const Planform& planform);
 // The root, then each panel's outer section. Requires a valid planform.
 std::vector<Station> PlanformStations(const Planform& planform);
 
-// Span, area, aspect ratio, taper, MAC and its place, the 25 %-MAC point.
-// Requires a valid planform.
+// Span, area, aspect ratio, taper, MAC and its place, the 25 %-MAC point,
+// the wing's extent along x. Requires a valid planform.
 Geometry ComputeGeometry(const Planform& planform);
 
 }  // namespace quellar
