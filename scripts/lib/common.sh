@@ -81,3 +81,11 @@ ensure_clang() {
 }
 
 build_jobs() { nproc 2>/dev/null || echo 2; }
+
+# configure_release: configures the Release build in build-release (no
+# tests), from the current folder (the repository's root). The same for
+# scripts/run, scripts/package and scripts/render-diagram, so that one of them
+# after another builds nothing anew.
+configure_release() {
+  cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUELLAR_BUILD_TESTS=OFF >/dev/null
+}

@@ -16,9 +16,6 @@ require_x xdotool xclip xprop
 # The designer's settings (window size, recent files) stay in the scratch folder.
 export XDG_CONFIG_HOME=$work/config
 
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-export -f active_is
-
 design="$work/asa voadora.quellar"
 cat >"$design" <<'JSON'
 {
@@ -92,8 +89,7 @@ type_text 5
 wait_until 10 sh -c "xdotool search --onlyvisible --name '^Asa voadora 1200\\* .* Projeto da asa\$'" ||
   fail "the title does not mark the second change"
 main=$(find_window '^VU Vav QUELLAR$')
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-wait_until 10 active_is "$main" || fail "the calculator is not active"
+activate "$main" "the calculator"
 key alt+F4
 wait_until 10 sh -c "xdotool search --onlyvisible --name '^Projeto da asa\$'" ||
   fail "ending the program with unsaved changes asked nothing"
@@ -103,8 +99,7 @@ sleep 0.3
 kill -0 "$app_pid" 2>/dev/null || fail "Cancelar did not keep the program running"
 echo "ok: ending with unsaved changes asked, Cancelar kept the program running"
 designer=$(find_window "Projeto da asa\$")
-xdotool windowactivate --sync "$designer" >/dev/null 2>&1 || true
-wait_until 10 active_is "$designer" || fail "the designer is not active"
+activate "$designer" "the designer"
 key ctrl+w
 wait_until 10 sh -c "xdotool search --onlyvisible --name '^Projeto da asa\$'" ||
   fail "closing with unsaved changes asked nothing"
@@ -117,15 +112,13 @@ echo "ok: Descartar closed the designer and left the file"
 # From the calculator's menu (Ctrl+Shift+D): with its boxes empty, the
 # sample wing; asked again, the same window comes to the front.
 main=$(find_window '^VU Vav QUELLAR$')
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-wait_until 10 active_is "$main" || fail "the calculator is not active"
+activate "$main" "the calculator"
 key ctrl+shift+d
 wait_until 10 sh -c "xdotool search --onlyvisible --name '^Asa de exemplo .* Projeto da asa\$'" ||
   fail "Ctrl+Shift+D did not open the designer with the sample wing"
 designer=$(find_window '^Asa de exemplo .* Projeto da asa$')
 wait_until 10 active_is "$designer" || fail "the new designer is not active"
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-wait_until 10 active_is "$main" || fail "the calculator is not active"
+activate "$main" "the calculator"
 key ctrl+shift+d
 wait_until 10 active_is "$designer" || fail "asked again, the designer did not come to the front"
 [ "$(xdotool search --onlyvisible --name 'Projeto da asa$' | wc -l)" -eq 1 ] ||
@@ -139,8 +132,7 @@ wait_until 10 sh -c "! xdotool search --onlyvisible --name 'Projeto da asa\$'" |
   fail "Ctrl+W did not close the designer"
 kill -0 "$app_pid" 2>/dev/null || fail "closing the designer ended the program"
 main=$(find_window '^VU Vav QUELLAR$')
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-wait_until 10 active_is "$main" || fail "the calculator is not active"
+activate "$main" "the calculator"
 key alt+F4
 wait_until 10 sh -c "! kill -0 $app_pid" || fail "the program did not end after Alt+F4"
 status=0

@@ -19,8 +19,7 @@ main=""
 wait_until 20 sh -c "xdotool search --onlyvisible --name '^VU Vav QUELLAR\$'" ||
   fail "the main window did not appear"
 main=$(find_window '^VU Vav QUELLAR$')
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-wait_until 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]" || fail "the main window is not active"
+activate "$main" "the main window"
 
 # The outer corner of a window's frame, "x,y".
 frame_corner() {
@@ -68,7 +67,7 @@ echo "ok: error box shown"
 key Return
 wait_until 10 sh -c "! xdotool search --onlyvisible --name '^quellar\$'" ||
   fail "the error box did not close"
-wait_until 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]" ||
+wait_until 10 active_is "$main" ||
   fail "the main window is not active after the error box"
 key Tab Tab                      # from Calcular: Limpar, Edit4
 expect_box "normal CG kept after the error" "296.666666666667"
@@ -84,7 +83,7 @@ key alt+F4
 wait_until 10 sh -c "! xdotool search --onlyvisible --name '^Sobre\$'" ||
   fail "Alt+F4 did not close the about window"
 kill -0 "$app_pid" 2>/dev/null || fail "closing the about window ended the program"
-wait_until 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]" ||
+wait_until 10 active_is "$main" ||
   fail "the main window is not active after the about window"
 echo "ok: about window"
 
@@ -113,8 +112,7 @@ pids+=("$app_pid")
 wait_until 20 sh -c "xdotool search --onlyvisible --name '^VU Vav QUELLAR\$'" ||
   fail "the main window did not appear a second time"
 main=$(find_window '^VU Vav QUELLAR$')
-xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
-wait_until 10 sh -c "[ \"\$(xdotool getactivewindow)\" = $main ]" || fail "the main window is not active"
+activate "$main" "the main window"
 key alt+F4
 wait_until 10 sh -c "! kill -0 $app_pid" || fail "the program did not end after Alt+F4"
 status=0

@@ -6,31 +6,16 @@
 #        QUELLAR_PROGRAM SCREENSHOT_CHECK
 set -euo pipefail
 app=$1 check=$2
-
-for tool in xdotool xprop import; do
-  command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (./scripts/test installs it)"; exit 1; }
-done
-
-tmp=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run this under scripts/lib/with-x"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require_x xdotool xprop import
 
 # start_program SCALE: starts the program and sets $wid to its main window.
 start_program() {
-  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$1 "$app" >"$tmp/app.log" 2>&1 &
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$1 "$app" >"$work/app.log" 2>&1 &
   app_pid=$!
   pids+=("$app_pid")
   wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -n1) ||
-    fail "no window appeared: $(cat "$tmp/app.log")"
+    fail "no window appeared: $(cat "$work/app.log")"
 }
 stop_program() {
   kill "$app_pid" 2>/dev/null || true
@@ -41,17 +26,17 @@ start_program 1
 # The window may still be painting: retry the screenshot a few times.
 for attempt in $(seq 10); do
   sleep 0.3
-  import -window "$wid" "$tmp/window.png"
-  if "$check" "$tmp/window.png" >"$tmp/check.log"; then break; fi
-  [ "$attempt" -lt 10 ] || { cat "$tmp/check.log"; fail "the picture area is wrong"; }
+  import -window "$wid" "$work/window.png"
+  if "$check" "$work/window.png" >"$work/check.log"; then break; fi
+  [ "$attempt" -lt 10 ] || { cat "$work/check.log"; fail "the picture area is wrong"; }
 done
-cat "$tmp/check.log"
+cat "$work/check.log"
 
 # The window icon: the application icon, in its 32-pixel size among others.
 # Read the whole property first: with pipefail, grep -q quitting at the first
 # match would make xprop die of SIGPIPE on the long icon data.
-xprop -id "$wid" _NET_WM_ICON >"$tmp/icon.txt"
-grep -q 'Icon (32 x 32)' "$tmp/icon.txt" || fail "the window has no 32 x 32 icon"
+xprop -id "$wid" _NET_WM_ICON >"$work/icon.txt"
+grep -q 'Icon (32 x 32)' "$work/icon.txt" || fail "the window has no 32 x 32 icon"
 echo "window icon set"
 width1=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1/p')
 height1=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\2/p')

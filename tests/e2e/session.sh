@@ -1,7 +1,7 @@
 # Shared by the end-to-end scripts that drive the desktop program in a real
 # X session (scripts/lib/with-x): a scratch folder, the processes to end on
-# exit, failing with the program's standard error, waiting, and the keyboard
-# and clipboard through xdotool and xclip. Sourced, not run; the caller sets
+# exit, failing with the program's standard error, waiting, the keyboard,
+# the windows and the clipboard through xdotool and xclip. Sourced, not run; the caller sets
 # `set -euo pipefail` first.
 
 work=$(mktemp -d)
@@ -42,6 +42,17 @@ require_x() {
 key() { xdotool key --delay 30 "$@"; sleep 0.05; }
 type_text() { xdotool type --delay 30 "$1"; }
 find_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+
+# active_is WINDOW: whether WINDOW (an X window id) has the focus.
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+export -f active_is
+
+# activate WINDOW WHAT: brings WINDOW to the front and fails with "WHAT is
+# not active" unless it has the focus within 10 seconds.
+activate() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+  wait_until 10 active_is "$1" || fail "$2 is not active"
+}
 
 # clipboard_after KEY...: the clipboard's text after pressing KEYs, over a
 # marker put on it first; nothing when the keys copy nothing (an empty box).

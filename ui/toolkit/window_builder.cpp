@@ -124,7 +124,6 @@ void WindowBuilder::WalkTabOrder(QWidget* container, QList<QWidget*>* order) con
 }
 
 void WindowBuilder::Finish() {
-  for (const auto& [label, buddy] : buddies_) label->setBuddy(buddy);
   QList<QWidget*> order;
   WalkTabOrder(window_.ClientArea(), &order);
   window_.SetTabOrder(order);

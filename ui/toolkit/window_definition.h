@@ -91,12 +91,9 @@ class WindowBuilder {
   // or a menu item) fires.
   void ConnectClick(QObject* sender, std::function<void(QObject*)> handler);
 
-  // Makes `buddy` the box that `label` names (set in Finish).
-  void SetBuddy(Label* label, EditBox* buddy) { buddies_.append({label, buddy}); }
-
-  // Sets the labels' buddies and the window's tab order: a depth-first walk
-  // of the controls in which each container's children come in their tab
-  // order, straight after the container.
+  // Sets the window's tab order: a depth-first walk of the controls in which
+  // each container's children come in their tab order, straight after the
+  // container.
   void Finish();
 
  private:
@@ -106,7 +103,6 @@ class WindowBuilder {
 
   Window& window_;
   QHash<QWidget*, int> tab_orders_;
-  QList<std::pair<Label*, EditBox*>> buddies_;
 };
 
 // The control held by `member` of `window`; when it has not been built,
@@ -159,8 +155,8 @@ void BuildControls(W& window, std::span<const Control<W>> rows) {
       throw WindowDefinitionError(std::string("window table: ") + row.name +
                                   ": only a label has a buddy");
     }
-    builder.SetBuddy(window.**label,
-                     BuiltMember(window, row.buddy, row.name, "its buddy is not in the table"));
+    (window.**label)
+        ->setBuddy(BuiltMember(window, row.buddy, row.name, "its buddy is not in the table"));
   }
   builder.Finish();
 }
