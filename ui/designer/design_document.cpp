@@ -79,9 +79,10 @@ DesignDocument::DesignDocument(const Design& design, QObject* parent) : QObject(
   Set(design, true);
 }
 
-void DesignDocument::Change(const Design& after, const QString& text, const ChangeKey& key) {
-  if (SameDesign(after, design_)) return;
+bool DesignDocument::Change(const Design& after, const QString& text, const ChangeKey& key) {
+  if (SameDesign(after, design_)) return false;
   undo_stack_.push(new DesignCommand(this, design_, after, text, KeyId(key), typing_session_));
+  return true;
 }
 
 void DesignDocument::Reset(const Design& design, const QString& path) {

@@ -46,8 +46,10 @@ class DesignDocument : public QObject {
 
   // Replaces the design with `after` as one undoable step named `text`.
   // Consecutive changes with the same key (and no EndTyping between them)
-  // merge into one step. A change to the same values does nothing.
-  void Change(const Design& after, const QString& text, const ChangeKey& key);
+  // merge into one step. A change to the same values does nothing. True
+  // when a step was pushed (and changed() emitted); false when nothing
+  // changed.
+  bool Change(const Design& after, const QString& text, const ChangeKey& key);
 
   // Ends the current run of merging changes (a box lost the focus, an
   // editor closed).

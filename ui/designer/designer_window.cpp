@@ -233,7 +233,7 @@ QWidget* DesignerWindow::BuildInputs() {
             document_->EndTyping();
           });
   connect(panel_model_, &QAbstractItemModel::modelReset, this, &DesignerWindow::UpdatePanelButtons);
-  connect(panel_model_, &QAbstractItemModel::dataChanged, this, &DesignerWindow::RefreshProblems);
+  connect(panel_model_, &PanelTableModel::unreadChanged, this, &DesignerWindow::RefreshProblems);
   auto* panels_label = new QLabel(tr("&Painéis (da raiz para a ponta):"));
   panels_label->setBuddy(panel_view_);
 
@@ -330,14 +330,18 @@ void DesignerWindow::OnNumberEdited(QLineEdit* edit, const QString& text) {
   }
   unread_.erase(edit);
   Design after = document_->design();
+  bool changed = false;
   if (edit == root_edit_) {
     after.planform.root_chord = ToMillimetres(*value, after.units);
-    document_->Change(after, tr("alterar a corda da raiz"), {DesignField::kRootChord});
+    changed = document_->Change(after, tr("alterar a corda da raiz"), {DesignField::kRootChord});
   } else {
     after.static_margin = *value;
-    document_->Change(after, tr("alterar a margem estática"), {DesignField::kStaticMargin});
+    changed =
+        document_->Change(after, tr("alterar a margem estática"), {DesignField::kStaticMargin});
   }
-  OnDocumentChanged();
+  // The same value again ("300," after "300"): no change came through
+  // the document, but a problem shown for the box may have to go.
+  if (!changed) OnDocumentChanged();
 }
 
 void DesignerWindow::ShowEditState(QLineEdit* edit, const QString& shown, DesignField field) {
