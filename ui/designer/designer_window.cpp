@@ -56,8 +56,6 @@ const char kSplitterKey[] = "designer/splitter";
 const char kRightSplitterKey[] = "designer/rightSplitter";
 const char kLastFolderKey[] = "designer/lastFolder";
 
-QSettings Settings() { return QSettings(QStringLiteral("Quellar"), QStringLiteral("quellar")); }
-
 // The locale's decimal separator as a number format ("." unless it is one
 // other Latin-1 character).
 NumberFormat LocaleNumberFormat() {
@@ -74,6 +72,8 @@ bool IsDesignFile(const QString& path) {
 }
 
 }  // namespace
+
+QSettings Settings() { return QSettings(QStringLiteral("Quellar"), QStringLiteral("quellar")); }
 
 DesignerWindow::DesignerWindow(const Design& design, QWidget* parent)
     : QMainWindow(parent),

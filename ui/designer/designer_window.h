@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QSettings>
 #include <QStringList>
 #include <map>
 
@@ -28,6 +29,10 @@ class MarginGauge;
 class PanelTableModel;
 class PlanformWidget;
 class ResultsPanel;
+
+// The program's settings, where the designer keeps its window, its recent
+// files and its export choices.
+QSettings Settings();
 
 class DesignerWindow : public QMainWindow {
   Q_OBJECT
