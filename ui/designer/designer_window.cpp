@@ -232,7 +232,6 @@ QWidget* DesignerWindow::BuildInputs() {
             }
             document_->EndTyping();
           });
-  connect(panel_model_, &QAbstractItemModel::modelReset, this, &DesignerWindow::UpdatePanelButtons);
   connect(panel_model_, &PanelTableModel::unreadChanged, this, &DesignerWindow::RefreshProblems);
   auto* panels_label = new QLabel(tr("&Painéis (da raiz para a ponta):"));
   panels_label->setBuddy(panel_view_);
@@ -290,8 +289,8 @@ void DesignerWindow::BuildMenus() {
   recent_menu_->setObjectName(QStringLiteral("recentMenu"));
   connect(recent_menu_, &QMenu::aboutToShow, this, &DesignerWindow::FillRecentMenu);
   FillRecentMenu();
-  save_action_ = add(file_menu_, "actionSave", tr("&Salvar"), {QKeySequence::Save});
-  connect(save_action_, &QAction::triggered, this, [this] { Save(); });
+  connect(add(file_menu_, "actionSave", tr("&Salvar"), {QKeySequence::Save}), &QAction::triggered,
+          this, [this] { Save(); });
   connect(add(file_menu_, "actionSaveAs", tr("Salvar &como…"), {QKeySequence(tr("Ctrl+Shift+S"))}),
           &QAction::triggered, this, [this] { SaveAsWithDialog(); });
   // Export and print actions go before this separator.

@@ -131,7 +131,6 @@ class DesignerWindow : public QMainWindow {
   QMenu* file_menu_ = nullptr;
   QMenu* recent_menu_ = nullptr;
   QAction* export_section_ = nullptr;
-  QAction* save_action_ = nullptr;
   QAction* copy_results_action_ = nullptr;
 
   // The cell whose editor is open and the history's index when it opened.
