@@ -393,7 +393,7 @@ void DesignerWindow::RefreshProblems() {
   Design shown = document_->last_valid_design();
   shown.units = design.units;
   drawing_->SetContent(shown, analysis, {format_, design.units, true, false});
-  if (analysis) results_->SetResults(shown, *analysis, format_, current);
+  if (analysis) results_->SetResults(shown, *analysis, format_);
   results_->setEnabled(current && analysis.has_value());
   copy_results_action_->setEnabled(current);
 }
