@@ -5,28 +5,6 @@
 
 namespace quellar::designer {
 
-bool SameDesign(const Design& a, const Design& b) {
-  if (a.name != b.name || a.planform.root_chord != b.planform.root_chord ||
-      a.static_margin != b.static_margin || a.units != b.units ||
-      a.planform.panels.size() != b.planform.panels.size() ||
-      a.balance.has_value() != b.balance.has_value()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.planform.panels.size(); ++i) {
-    const Panel& p = a.planform.panels[i];
-    const Panel& q = b.planform.panels[i];
-    if (p.span != q.span || p.tip_chord != q.tip_chord || p.sweep != q.sweep) return false;
-  }
-  if (a.balance) {
-    const BalanceReadings& r = *a.balance;
-    const BalanceReadings& s = *b.balance;
-    return r.front_weight == s.front_weight && r.front_position == s.front_position &&
-           r.rear_weight == s.rear_weight && r.rear_position == s.rear_position &&
-           r.ballast_position == s.ballast_position && r.battery_weight == s.battery_weight;
-  }
-  return true;
-}
-
 namespace {
 
 int KeyId(const ChangeKey& key) {
@@ -61,7 +39,7 @@ class DesignCommand : public QUndoCommand {
     const auto* next = static_cast<const DesignCommand*>(other);
     if (next->session_ != session_) return false;
     after_ = next->after_;
-    setObsolete(SameDesign(before_, after_));
+    setObsolete(before_ == after_);
     return true;
   }
 
@@ -80,7 +58,7 @@ DesignDocument::DesignDocument(const Design& design, QObject* parent) : QObject(
 }
 
 bool DesignDocument::Change(const Design& after, const QString& text, const ChangeKey& key) {
-  if (SameDesign(after, design_)) return false;
+  if (after == design_) return false;
   undo_stack_.push(new DesignCommand(this, design_, after, text, KeyId(key), typing_session_));
   return true;
 }

@@ -11,10 +11,6 @@
 
 namespace quellar::designer {
 
-// Whether two designs hold the same values (name, planform, margin, units,
-// weighing), exactly.
-bool SameDesign(const Design& a, const Design& b);
-
 // Which value a change is about, so that the keystrokes typed into one box
 // merge into one undo step.
 struct ChangeKey {
