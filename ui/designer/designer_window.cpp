@@ -527,25 +527,8 @@ bool DesignerWindow::StartNew(const Design& design) {
 }
 
 bool DesignerWindow::OpenFile(const QString& path) {
-  QString why;
-  std::optional<Design> design;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    why = file.errorString();
-  } else {
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxDesignFileSize) + 1);
-    if (file.error() != QFileDevice::NoError) {
-      why = file.errorString();
-    } else {
-      auto read =
-          ReadDesign(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-      if (auto* error = std::get_if<DesignFileError>(&read)) {
-        why = QString::fromStdString(error->message);  // with its line and column
-      } else {
-        design = std::get<Design>(std::move(read));
-      }
-    }
-  }
+  auto read = ReadDesignFile(path);
+  const auto* design = std::get_if<Design>(&read);
   if (!design) {
     // A recent file that is gone leaves the list.
     if (!QFileInfo::exists(path)) {
@@ -554,9 +537,9 @@ bool DesignerWindow::OpenFile(const QString& path) {
       if (files.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
         settings.setValue(QLatin1String(kRecentFilesKey), files);
     }
-    QMessageBox::warning(
-        this, tr("Projeto da asa"),
-        tr("Não foi possível abrir “%1”.\n\n%2").arg(QDir::toNativeSeparators(path), why));
+    QMessageBox::warning(this, tr("Projeto da asa"),
+                         tr("Não foi possível abrir “%1”.\n\n%2")
+                             .arg(QDir::toNativeSeparators(path), std::get<QString>(read)));
     return false;
   }
   if (!MaybeSave()) return false;
