@@ -37,7 +37,6 @@ using quellar::DesignAnalysis;
 using quellar::LengthUnit;
 using quellar::designer::DesignerWindow;
 using quellar::designer::PanelTableModel;
-using quellar::designer::SameDesign;
 using quellar::test::AnswerBoxes;
 using quellar::test::Child;
 using quellar::test::KnownWing;
@@ -168,7 +167,7 @@ class DesignerWindowTest : public QObject {
     // The drawing shows what was typed.
     QCOMPARE(window->drawing()->analysis()->geometry.span,
              window->document().last_valid_analysis()->geometry.span);
-    QVERIFY(SameDesign(window->document().last_valid_design(), window->document().design()));
+    QVERIFY(window->document().last_valid_design() == window->document().design());
   }
 
   // An invalid value turns its box red with the reason as tooltip and in the
@@ -238,8 +237,8 @@ class DesignerWindowTest : public QObject {
     // keystroke that made it invalid.
     QCOMPARE(window->drawing()->analysis()->lattice.np,
              window->document().last_valid_analysis()->lattice.np);
-    if (!ParseDecimal(text)) QVERIFY(SameDesign(window->document().last_valid_design(), valid));
-    QVERIFY(!SameDesign(window->document().last_valid_design(), window->document().design()) ||
+    if (!ParseDecimal(text)) QVERIFY(window->document().last_valid_design() == valid);
+    QVERIFY(window->document().last_valid_design() != window->document().design() ||
             !window->document().error());
     QVERIFY(!window->findChild<QAction*>(QStringLiteral("actionCopyResults"))->isEnabled());
     // Saving says why it cannot, and writes nothing.
@@ -308,15 +307,15 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(stack->count(), 1);
     QCOMPARE(window->findChild<QAction*>(QStringLiteral("actionUndo"))->text(), undo_text);
     const Design after = window->document().design();
-    QVERIFY(!SameDesign(after, start));
+    QVERIFY(after != start);
     QVERIFY(window->isWindowModified());
     QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(SameDesign(window->document().design(), start));
+    QVERIFY(window->document().design() == start);
     QVERIFY(!window->isWindowModified());
     QCOMPARE(root->text(), QStringLiteral("300"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(SameDesign(window->document().design(), after));
+    QVERIFY(window->document().design() == after);
   }
 
   // Inches are shown and typed with three decimals; the design stays in mm.
@@ -382,11 +381,11 @@ class DesignerWindowTest : public QObject {
     auto read = quellar::ReadDesign(
         std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     QVERIFY(std::holds_alternative<Design>(read));
-    QVERIFY(SameDesign(std::get<Design>(read), window->document().design()));
+    QVERIFY(std::get<Design>(read) == window->document().design());
 
     Window other = Show(quellar::designer::SampleDesign());
     QVERIFY(other->OpenFile(path));
-    QVERIFY(SameDesign(other->document().design(), window->document().design()));
+    QVERIFY(other->document().design() == window->document().design());
     QVERIFY(!other->isWindowModified());
     QCOMPARE(other->windowTitle(), QStringLiteral("Asa de teste[*] — Projeto da asa"));
     QCOMPARE(other->document().file_path(), path);
@@ -478,7 +477,7 @@ class DesignerWindowTest : public QObject {
              bytes.isEmpty());
     QVERIFY(boxes.front().text.startsWith(QStringLiteral("Não foi possível abrir")));
     QVERIFY2(boxes.front().text.contains(says), qPrintable(boxes.front().text));
-    QVERIFY(SameDesign(window->document().design(), before));
+    QVERIFY(window->document().design() == before);
     QVERIFY(window->isWindowModified());
     QCOMPARE(window->document().undo_stack()->count(), 1);
   }
@@ -532,9 +531,9 @@ class DesignerWindowTest : public QObject {
     const QByteArray text = ReadAll(path).toUtf8();
     auto on_disk = quellar::ReadDesign(
         std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-    QCOMPARE(SameDesign(std::get<Design>(on_disk), edited), saved);
+    QCOMPARE(std::get<Design>(on_disk) == edited, saved);
     if (action == QLatin1String("open")) {
-      QVERIFY(SameDesign(window->document().design(), goes_on ? second : edited));
+      QVERIFY(window->document().design() == (goes_on ? second : edited));
     }
   }
 
@@ -553,7 +552,7 @@ class DesignerWindowTest : public QObject {
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &drop);
     QTRY_COMPARE(window->document().file_path(), path);
-    QVERIFY(SameDesign(window->document().design(), quellar::designer::SampleDesign()));
+    QVERIFY(window->document().design() == quellar::designer::SampleDesign());
     // Anything else is refused.
     QMimeData text_file;
     text_file.setUrls({QUrl::fromLocalFile(dir_of(path) + QStringLiteral("/notas.txt"))});
@@ -579,7 +578,7 @@ class DesignerWindowTest : public QObject {
     for (const QString& text : {QStringLiteral("321"), QStringLiteral("abc")}) {
       QLineEdit* editor = TypeCell(*window, 0, PanelTableModel::kTipChord, text, true);
       QTest::keyClick(editor, Qt::Key_Escape);
-      QVERIFY(SameDesign(window->document().design(), before));
+      QVERIFY(window->document().design() == before);
       QCOMPARE(model->index(0, PanelTableModel::kTipChord).data().toString(),
                QStringLiteral("150"));
       QVERIFY(window->Problems().isEmpty());

@@ -12,29 +12,6 @@
 #include "quellar/design.h"
 #include "quellar/design_file.h"
 
-namespace {
-
-bool SameDesign(const quellar::Design& a, const quellar::Design& b) {
-  if (a.name != b.name || a.planform.root_chord != b.planform.root_chord ||
-      a.planform.panels.size() != b.planform.panels.size() || a.static_margin != b.static_margin ||
-      a.units != b.units || a.balance.has_value() != b.balance.has_value()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.planform.panels.size(); ++i) {
-    const quellar::Panel& p = a.planform.panels[i];
-    const quellar::Panel& q = b.planform.panels[i];
-    if (p.span != q.span || p.tip_chord != q.tip_chord || p.sweep != q.sweep) return false;
-  }
-  if (!a.balance) return true;
-  const quellar::BalanceReadings& r = *a.balance;
-  const quellar::BalanceReadings& s = *b.balance;
-  return r.front_weight == s.front_weight && r.front_position == s.front_position &&
-         r.rear_weight == s.rear_weight && r.rear_position == s.rear_position &&
-         r.ballast_position == s.ballast_position && r.battery_weight == s.battery_weight;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto result = quellar::ReadDesign(text);
@@ -52,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string written = quellar::WriteDesign(design);
   const auto again = quellar::ReadDesign(written);
   FUZZ_CHECK(std::holds_alternative<quellar::Design>(again));
-  FUZZ_CHECK(SameDesign(std::get<quellar::Design>(again), design));
+  FUZZ_CHECK(std::get<quellar::Design>(again) == design);
   FUZZ_CHECK(quellar::WriteDesign(std::get<quellar::Design>(again)) == written);
   return 0;
 }

@@ -21,14 +21,6 @@ QString Grams(double grams, NumberFormat format) {
   return FormatDecimal(grams, kWeightDecimals, format) + QStringLiteral(" g");
 }
 
-bool SameReadings(const std::optional<BalanceReadings>& a,
-                  const std::optional<BalanceReadings>& b) {
-  if (!a || !b) return a.has_value() == b.has_value();
-  return a->front_weight == b->front_weight && a->front_position == b->front_position &&
-         a->rear_weight == b->rear_weight && a->rear_position == b->rear_position &&
-         a->ballast_position == b->ballast_position && a->battery_weight == b->battery_weight;
-}
-
 void MarkInvalid(QLineEdit* box, const QString& reason) {
   QPalette palette = box->parentWidget()->palette();
   if (!reason.isEmpty()) palette.setColor(QPalette::Base, QColor(255, 205, 205));
@@ -245,7 +237,7 @@ void BalancePanel::Show(const Design& design, const std::optional<DesignAnalysis
     unreadable = unreadable || (!box->text().trimmed().isEmpty() &&
                                 !ParseDecimal(box->text(), format_).has_value());
   }
-  const bool differs = !unreadable && !SameReadings(Readings(), design.balance);
+  const bool differs = !unreadable && Readings() != design.balance;
   const bool units_changed = units_ != design.units;
   units_ = design.units;
   analysis_ = analysis;

@@ -1,30 +1,26 @@
 #include "design_document.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QUndoCommand>
+#include <string_view>
 #include <variant>
+
+#include "quellar/design_file.h"
 
 namespace quellar::designer {
 
-bool SameDesign(const Design& a, const Design& b) {
-  if (a.name != b.name || a.planform.root_chord != b.planform.root_chord ||
-      a.static_margin != b.static_margin || a.units != b.units ||
-      a.planform.panels.size() != b.planform.panels.size() ||
-      a.balance.has_value() != b.balance.has_value()) {
-    return false;
+std::variant<Design, QString> ReadDesignFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return file.errorString();
+  const QByteArray bytes = file.read(static_cast<qint64>(kMaxDesignFileSize) + 1);
+  if (file.error() != QFileDevice::NoError) return file.errorString();
+  auto read =
+      ReadDesign(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (auto* error = std::get_if<DesignFileError>(&read)) {
+    return QString::fromStdString(error->message);
   }
-  for (std::size_t i = 0; i < a.planform.panels.size(); ++i) {
-    const Panel& p = a.planform.panels[i];
-    const Panel& q = b.planform.panels[i];
-    if (p.span != q.span || p.tip_chord != q.tip_chord || p.sweep != q.sweep) return false;
-  }
-  if (a.balance) {
-    const BalanceReadings& r = *a.balance;
-    const BalanceReadings& s = *b.balance;
-    return r.front_weight == s.front_weight && r.front_position == s.front_position &&
-           r.rear_weight == s.rear_weight && r.rear_position == s.rear_position &&
-           r.ballast_position == s.ballast_position && r.battery_weight == s.battery_weight;
-  }
-  return true;
+  return std::get<Design>(std::move(read));
 }
 
 namespace {
@@ -61,7 +57,7 @@ class DesignCommand : public QUndoCommand {
     const auto* next = static_cast<const DesignCommand*>(other);
     if (next->session_ != session_) return false;
     after_ = next->after_;
-    setObsolete(SameDesign(before_, after_));
+    setObsolete(before_ == after_);
     return true;
   }
 
@@ -79,9 +75,10 @@ DesignDocument::DesignDocument(const Design& design, QObject* parent) : QObject(
   Set(design, true);
 }
 
-void DesignDocument::Change(const Design& after, const QString& text, const ChangeKey& key) {
-  if (SameDesign(after, design_)) return;
+bool DesignDocument::Change(const Design& after, const QString& text, const ChangeKey& key) {
+  if (after == design_) return false;
   undo_stack_.push(new DesignCommand(this, design_, after, text, KeyId(key), typing_session_));
+  return true;
 }
 
 void DesignDocument::Reset(const Design& design, const QString& path) {

@@ -6,14 +6,17 @@
 #include <QString>
 #include <QUndoStack>
 #include <optional>
+#include <variant>
 
 #include "quellar/design.h"
 
 namespace quellar::designer {
 
-// Whether two designs hold the same values (name, planform, margin, units,
-// weighing), exactly.
-bool SameDesign(const Design& a, const Design& b);
+// The design in the file at `path` (read up to one byte past
+// kMaxDesignFileSize, so that a larger file is refused), or why it cannot be
+// had: the file's error text, or the reader's message with its line and
+// column.
+std::variant<Design, QString> ReadDesignFile(const QString& path);
 
 // Which value a change is about, so that the keystrokes typed into one box
 // merge into one undo step.
@@ -46,8 +49,10 @@ class DesignDocument : public QObject {
 
   // Replaces the design with `after` as one undoable step named `text`.
   // Consecutive changes with the same key (and no EndTyping between them)
-  // merge into one step. A change to the same values does nothing.
-  void Change(const Design& after, const QString& text, const ChangeKey& key);
+  // merge into one step. A change to the same values does nothing. True
+  // when a step was pushed (and changed() emitted); false when nothing
+  // changed.
+  bool Change(const Design& after, const QString& text, const ChangeKey& key);
 
   // Ends the current run of merging changes (a box lost the focus, an
   // editor closed).

@@ -56,8 +56,6 @@ const char kSplitterKey[] = "designer/splitter";
 const char kRightSplitterKey[] = "designer/rightSplitter";
 const char kLastFolderKey[] = "designer/lastFolder";
 
-QSettings Settings() { return QSettings(QStringLiteral("Quellar"), QStringLiteral("quellar")); }
-
 // The locale's decimal separator as a number format ("." unless it is one
 // other Latin-1 character).
 NumberFormat LocaleNumberFormat() {
@@ -74,6 +72,8 @@ bool IsDesignFile(const QString& path) {
 }
 
 }  // namespace
+
+QSettings Settings() { return QSettings(QStringLiteral("Quellar"), QStringLiteral("quellar")); }
 
 DesignerWindow::DesignerWindow(const Design& design, QWidget* parent)
     : QMainWindow(parent),
@@ -232,8 +232,7 @@ QWidget* DesignerWindow::BuildInputs() {
             }
             document_->EndTyping();
           });
-  connect(panel_model_, &QAbstractItemModel::modelReset, this, &DesignerWindow::UpdatePanelButtons);
-  connect(panel_model_, &QAbstractItemModel::dataChanged, this, &DesignerWindow::RefreshProblems);
+  connect(panel_model_, &PanelTableModel::unreadChanged, this, &DesignerWindow::RefreshProblems);
   auto* panels_label = new QLabel(tr("&Painéis (da raiz para a ponta):"));
   panels_label->setBuddy(panel_view_);
 
@@ -290,8 +289,8 @@ void DesignerWindow::BuildMenus() {
   recent_menu_->setObjectName(QStringLiteral("recentMenu"));
   connect(recent_menu_, &QMenu::aboutToShow, this, &DesignerWindow::FillRecentMenu);
   FillRecentMenu();
-  save_action_ = add(file_menu_, "actionSave", tr("&Salvar"), {QKeySequence::Save});
-  connect(save_action_, &QAction::triggered, this, [this] { Save(); });
+  connect(add(file_menu_, "actionSave", tr("&Salvar"), {QKeySequence::Save}), &QAction::triggered,
+          this, [this] { Save(); });
   connect(add(file_menu_, "actionSaveAs", tr("Salvar &como…"), {QKeySequence(tr("Ctrl+Shift+S"))}),
           &QAction::triggered, this, [this] { SaveAsWithDialog(); });
   // Export and print actions go before this separator.
@@ -330,14 +329,18 @@ void DesignerWindow::OnNumberEdited(QLineEdit* edit, const QString& text) {
   }
   unread_.erase(edit);
   Design after = document_->design();
+  bool changed = false;
   if (edit == root_edit_) {
     after.planform.root_chord = ToMillimetres(*value, after.units);
-    document_->Change(after, tr("alterar a corda da raiz"), {DesignField::kRootChord});
+    changed = document_->Change(after, tr("alterar a corda da raiz"), {DesignField::kRootChord});
   } else {
     after.static_margin = *value;
-    document_->Change(after, tr("alterar a margem estática"), {DesignField::kStaticMargin});
+    changed =
+        document_->Change(after, tr("alterar a margem estática"), {DesignField::kStaticMargin});
   }
-  OnDocumentChanged();
+  // The same value again ("300," after "300"): no change came through
+  // the document, but a problem shown for the box may have to go.
+  if (!changed) OnDocumentChanged();
 }
 
 void DesignerWindow::ShowEditState(QLineEdit* edit, const QString& shown, DesignField field) {
@@ -390,7 +393,7 @@ void DesignerWindow::RefreshProblems() {
   Design shown = document_->last_valid_design();
   shown.units = design.units;
   drawing_->SetContent(shown, analysis, {format_, design.units, true, false});
-  if (analysis) results_->SetResults(shown, *analysis, format_, current);
+  if (analysis) results_->SetResults(shown, *analysis, format_);
   results_->setEnabled(current && analysis.has_value());
   copy_results_action_->setEnabled(current);
 }
@@ -524,25 +527,8 @@ bool DesignerWindow::StartNew(const Design& design) {
 }
 
 bool DesignerWindow::OpenFile(const QString& path) {
-  QString why;
-  std::optional<Design> design;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    why = file.errorString();
-  } else {
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxDesignFileSize) + 1);
-    if (file.error() != QFileDevice::NoError) {
-      why = file.errorString();
-    } else {
-      auto read =
-          ReadDesign(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-      if (auto* error = std::get_if<DesignFileError>(&read)) {
-        why = QString::fromStdString(error->message);  // with its line and column
-      } else {
-        design = std::get<Design>(std::move(read));
-      }
-    }
-  }
+  auto read = ReadDesignFile(path);
+  const auto* design = std::get_if<Design>(&read);
   if (!design) {
     // A recent file that is gone leaves the list.
     if (!QFileInfo::exists(path)) {
@@ -551,9 +537,9 @@ bool DesignerWindow::OpenFile(const QString& path) {
       if (files.removeAll(QFileInfo(path).absoluteFilePath()) > 0)
         settings.setValue(QLatin1String(kRecentFilesKey), files);
     }
-    QMessageBox::warning(
-        this, tr("Projeto da asa"),
-        tr("Não foi possível abrir “%1”.\n\n%2").arg(QDir::toNativeSeparators(path), why));
+    QMessageBox::warning(this, tr("Projeto da asa"),
+                         tr("Não foi possível abrir “%1”.\n\n%2")
+                             .arg(QDir::toNativeSeparators(path), std::get<QString>(read)));
     return false;
   }
   if (!MaybeSave()) return false;

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <QSettings>
 #include <QStringList>
 #include <map>
 
@@ -28,6 +29,10 @@ class MarginGauge;
 class PanelTableModel;
 class PlanformWidget;
 class ResultsPanel;
+
+// The program's settings, where the designer keeps its window, its recent
+// files and its export choices.
+QSettings Settings();
 
 class DesignerWindow : public QMainWindow {
   Q_OBJECT
@@ -126,7 +131,6 @@ class DesignerWindow : public QMainWindow {
   QMenu* file_menu_ = nullptr;
   QMenu* recent_menu_ = nullptr;
   QAction* export_section_ = nullptr;
-  QAction* save_action_ = nullptr;
   QAction* copy_results_action_ = nullptr;
 
   // The cell whose editor is open and the history's index when it opened.

@@ -103,7 +103,6 @@ TemplateExportDialog::TemplateExportDialog(const QString& path, QPageSize::PageS
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!this->path().isEmpty());
   });
   buttons->button(QDialogButtonBox::Ok)->setEnabled(!this->path().isEmpty());
-  Update();
 }
 
 void TemplateExportDialog::accept() {

@@ -14,7 +14,6 @@ class MarginGauge : public QWidget {
 
   // The margin in % of the MAC (any value; shown clamped to the gauge).
   void SetMargin(double percent);
-  double margin() const { return margin_; }
   // Whether the margin lies within the recommended band (inclusive).
   bool InBand() const;
 

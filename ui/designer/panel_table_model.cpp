@@ -148,10 +148,14 @@ bool PanelTableModel::setData(const QModelIndex& index, const QVariant& value, i
     static const char* const kNames[] = {"a envergadura", "a corda da ponta", "o enflechamento",
                                          "o ângulo do bordo de ataque"};
     const QString what = tr("painel %1: %2").arg(row + 1).arg(tr(kNames[column]));
-    unread_[{row, column}] = {text, angle_out_of_range
-                                        ? tr("%1 deve estar entre -90° e 90°").arg(what)
-                                        : tr("%1 deve ser um número").arg(what)};
+    const std::pair<QString, QString> unread{
+        text, angle_out_of_range ? tr("%1 deve estar entre -90° e 90°").arg(what)
+                                 : tr("%1 deve ser um número").arg(what)};
+    auto [entry, added] = unread_.try_emplace({row, column}, unread);
+    const bool unread_changed = added || entry->second != unread;
+    entry->second = unread;
     Q_EMIT dataChanged(index, index);
+    if (unread_changed) Q_EMIT unreadChanged();
     return true;
   }
   Design after = document_->design();
@@ -176,18 +180,24 @@ bool PanelTableModel::setData(const QModelIndex& index, const QVariant& value, i
       break;
   }
   // The sweep's two columns are one value: the other one is shown anew.
-  unread_.erase({row, column});
-  if (column == kSweep) unread_.erase({row, kSweepAngle});
-  if (column == kSweepAngle) unread_.erase({row, kSweep});
+  std::size_t forgotten = unread_.erase({row, column});
+  if (column == kSweep) forgotten += unread_.erase({row, kSweepAngle});
+  if (column == kSweepAngle) forgotten += unread_.erase({row, kSweep});
   applying_ = true;
-  document_->Change(after, what.arg(row + 1), {FieldOf(column), row + 1});
+  const bool changed = document_->Change(after, what.arg(row + 1), {FieldOf(column), row + 1});
   applying_ = false;
+  // Also when the document changed: a single cell's dataChanged brings the
+  // value to an open editor.
   Q_EMIT dataChanged(index, index);
+  if (!changed && forgotten > 0) Q_EMIT unreadChanged();
   return true;
 }
 
 void PanelTableModel::ForgetText(const QModelIndex& index) {
-  if (unread_.erase({index.row(), index.column()}) > 0) Q_EMIT dataChanged(index, index);
+  if (unread_.erase({index.row(), index.column()}) > 0) {
+    Q_EMIT dataChanged(index, index);
+    Q_EMIT unreadChanged();
+  }
 }
 
 void PanelTableModel::SetNumberFormat(NumberFormat format) {

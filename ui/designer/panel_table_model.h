@@ -47,6 +47,12 @@ class PanelTableModel : public QAbstractTableModel {
   static double SweepAngle(const Panel& panel);
   static double SweepForAngle(double span, double degrees);
 
+ Q_SIGNALS:
+  // The texts that are not numbers (or their reasons) changed outside a
+  // change of the document, which is followed through
+  // DesignDocument::changed.
+  void unreadChanged();
+
  private:
   void OnDocumentChanged();
   QString Text(int row, int column) const;

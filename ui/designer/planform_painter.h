@@ -34,7 +34,6 @@ class PlanformView {
   QPointF ToDevice(double x, double y) const {
     return {origin_.x() + y * scale_, origin_.y() + x * scale_};
   }
-  QPointF origin() const { return origin_; }
   double scale() const { return scale_; }  // device units per mm, > 0 once fitted
 
  private:

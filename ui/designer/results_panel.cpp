@@ -66,7 +66,7 @@ QString ResultsPanel::Value(const char* name) const {
 }
 
 void ResultsPanel::SetResults(const Design& design, const DesignAnalysis& analysis,
-                              NumberFormat format, bool current) {
+                              NumberFormat format) {
   const Geometry& g = analysis.geometry;
   const LengthUnit units = design.units;
   auto length = [&](double mm) { return FormatLengthLabel(mm, units, format); };
@@ -92,7 +92,6 @@ void ResultsPanel::SetResults(const Design& design, const DesignAnalysis& analys
       tr("de %1 a %2").arg(length(analysis.cg_forward_limit), length(analysis.cg_aft_limit)));
   set("resultClAlpha",
       tr("%1 por radiano").arg(FormatDecimal(analysis.lattice.cl_alpha, 3, format)));
-  setEnabled(current);
 }
 
 }  // namespace quellar::designer

@@ -20,11 +20,10 @@ class ResultsPanel : public QWidget {
  public:
   explicit ResultsPanel(QWidget* parent = nullptr);
 
-  // Shows the results of `analysis` for `design` in its unit; `current`
-  // false greys them out (they belong to the last valid design, not to the
-  // values being typed).
-  void SetResults(const Design& design, const DesignAnalysis& analysis, NumberFormat format,
-                  bool current);
+  // Shows the results of `analysis` for `design` in its unit. Whether they
+  // are current (or greyed out: they belong to the last valid design, not
+  // to the values being typed) is the panel's enabled state, the caller's.
+  void SetResults(const Design& design, const DesignAnalysis& analysis, NumberFormat format);
 
   // The value shown for a result by its object name ("resultNp", ...).
   QString Value(const char* name) const;

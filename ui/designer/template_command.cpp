@@ -1,8 +1,6 @@
 #include "template_command.h"
 
-#include <QByteArray>
 #include <QDate>
-#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
@@ -10,8 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "design_document.h"
 #include "paper_size.h"
-#include "quellar/design_file.h"
 #include "quellar/number_format.h"
 #include "template_export.h"
 
@@ -52,17 +50,10 @@ int RunTemplateCommand(int argc, char** argv) {
 
   const QString input = QString::fromLocal8Bit(argv[2]);
   const QString output = QString::fromLocal8Bit(argv[3]);
-  QFile file(input);
-  if (!file.open(QIODevice::ReadOnly))
-    return Fail(input + QStringLiteral(": ") + file.errorString());
-  const QByteArray text = file.read(static_cast<qint64>(kMaxDesignFileSize) + 1);
-  if (file.error() != QFileDevice::NoError) {
-    return Fail(input + QStringLiteral(": ") + file.errorString());
-  }
-  auto read = ReadDesign(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-  if (const auto* error = std::get_if<DesignFileError>(&read)) {
-    // The message names the line and column itself where they apply.
-    return Fail(input + QStringLiteral(": ") + QString::fromStdString(error->message));
+  auto read = ReadDesignFile(input);
+  if (const auto* why = std::get_if<QString>(&read)) {
+    // The reader's message names the line and column itself where they apply.
+    return Fail(input + QStringLiteral(": ") + *why);
   }
   const Design& design = std::get<Design>(read);
   auto analysed = AnalyseDesign(design);

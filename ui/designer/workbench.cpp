@@ -28,8 +28,6 @@ const char kExportFolderKey[] = "designer/exportFolder";
 const char kPaperKey[] = "designer/templatePaper";
 const char kPictureSizeKey[] = "designer/pictureSize";
 
-QSettings Settings() { return QSettings(QStringLiteral("Quellar"), QStringLiteral("quellar")); }
-
 // The paper last chosen, or the locale's.
 QPageSize::PageSizeId RememberedPaper() {
   const QString saved = Settings().value(QLatin1String(kPaperKey)).toString();

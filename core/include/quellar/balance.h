@@ -14,6 +14,9 @@ struct BalanceReadings {
   double rear_position = 0;
   double ballast_position = 0;
   double battery_weight = 0;  // 0: no battery move asked for
+
+  // Every member equal, exactly (so a NaN never equals itself).
+  friend bool operator==(const BalanceReadings&, const BalanceReadings&) = default;
 };
 
 // A CG this close to the target (mm) is on it; so is a ballast position.

@@ -22,6 +22,9 @@ struct Design {
   double static_margin = 10;  // % of the MAC
   LengthUnit units = LengthUnit::kMillimetre;
   std::optional<BalanceReadings> balance;
+
+  // Every member equal, exactly (so a NaN never equals itself).
+  friend bool operator==(const Design&, const Design&) = default;
 };
 
 // The recommended static-margin band, % of the MAC.

@@ -14,11 +14,17 @@ struct Panel {
   double span = 0;       // width along y, > 0
   double tip_chord = 0;  // chord at the panel's outer end, > 0
   double sweep = 0;      // outer leading edge behind the inner one (negative: ahead)
+
+  // Every member equal, exactly (so a NaN never equals itself).
+  friend bool operator==(const Panel&, const Panel&) = default;
 };
 
 struct Planform {
   double root_chord = 0;      // > 0
   std::vector<Panel> panels;  // 1 to kMaxPanels
+
+  // Every member equal, exactly (so a NaN never equals itself).
+  friend bool operator==(const Planform&, const Planform&) = default;
 };
 
 inline constexpr int kMaxPanels = 16;
