@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "polygon_inside.h"
 #include "quellar/airfoil.h"
 #include "quellar/gcode.h"
 #include "quellar/hotwire_path.h"
@@ -98,19 +99,6 @@ double Distance(FacePoint p, const std::vector<FacePoint>& polygon) {
     best = std::min(best, std::hypot(p.x - a.x - t * dx, p.z - a.z - t * dz));
   }
   return best;
-}
-
-// Whether p lies inside the closed polygon (even-odd rule).
-bool Inside(FacePoint p, const std::vector<FacePoint>& polygon) {
-  bool inside = false;
-  for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    const FacePoint a = polygon[i];
-    const FacePoint b = polygon[j];
-    if ((a.z > p.z) != (b.z > p.z) && p.x < a.x + (p.z - a.z) * (b.x - a.x) / (b.z - a.z)) {
-      inside = !inside;
-    }
-  }
-  return inside;
 }
 
 // The four numbers of every move line "G1 X.. Y.. U.. V.." (letters as
