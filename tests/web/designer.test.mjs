@@ -1,0 +1,201 @@
+// The designer: a design file opened on the page shows the results
+// quellar-cg --design prints for it; saving gives back the file's bytes; an
+// edit redraws the wing and the saved edit reads in quellar-cg as the page
+// shows it; a reload keeps everything.
+import assert from 'node:assert/strict';
+import { readFileSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { cg, downloaded, fixture, launch, openPage, pageFileUrl, reportParts, shownResults } from './helpers.mjs';
+
+let browser;
+before(async () => (browser = await launch()));
+after(() => browser?.close());
+
+const designUrl = `${pageFileUrl}#projeto`;
+const outline = (page) => page.getAttribute('#drawing polygon.outline', 'points');
+
+async function openFile(page, name) {
+  await page.setInputFiles('#file-input', fixture(name));
+  await page.waitForFunction((n) => document.querySelector('[data-field="name"]').value !== '' && document.title.startsWith(n), 'Asa voadora 1200');
+}
+
+// The canonical files: a version-1 wing with a weighing, and a version-2
+// wing with airfoils, twist, an imported airfoil, an elevon, a flight
+// weight and a design lift (the trim table).
+const files = ['asa-1200.quellar', 'elevons.quellar'];
+
+describe('a design file opened on the page', () => {
+  for (const name of files) {
+    test(`${name}: the results are quellar-cg --design's, and saving gives back its bytes`, async () => {
+      const { context, page } = await openPage(browser, { url: designUrl });
+      await openFile(page, name);
+      const expected = reportParts(cg(['--design', fixture(name)]));
+      assert.deepEqual(await shownResults(page), expected);
+      assert.ok(expected.lines.length > 10);
+
+      const saved = await downloaded(page, '#file-save');
+      assert.equal(saved.name, name);
+      assert.equal(saved.text, readFileSync(fixture(name), 'utf8'));
+      assert.deepEqual(page.errors, []);
+      await context.close();
+    });
+  }
+
+  test('in a browser in English, with "." as quellar-cg gives it in C', async () => {
+    const { context, page } = await openPage(browser, { locale: 'en-US', url: designUrl });
+    await openFile(page, 'elevons.quellar');
+    assert.deepEqual(await shownResults(page), reportParts(cg(['--design', fixture('elevons.quellar')], 'C.UTF-8')));
+    await context.close();
+  });
+
+  test('a file that is no design changes nothing and says why, with the place', async () => {
+    const { context, page } = await openPage(browser, { url: designUrl });
+    await openFile(page, 'asa-1200.quellar');
+    const before = await shownResults(page);
+    const dir = mkdtempSync(join(tmpdir(), 'quellar-web-'));
+    const bad = join(dir, 'ruim.quellar');
+    writeFileSync(bad, '{"format": "quellar-wing", "version": 1,\n "root_chord": "250"}');
+    await page.setInputFiles('#file-input', bad);
+    await page.waitForFunction(() => document.querySelector('#design-problem').textContent !== '');
+    assert.match(await page.textContent('#design-problem'), /^ruim\.quellar: linha 2, coluna \d+: /);
+    assert.deepEqual(await shownResults(page), before);
+    await context.close();
+  });
+});
+
+describe('editing', () => {
+  test('a panel edit redraws the wing, and the saved file reads in quellar-cg as the page shows it', async () => {
+    const { context, page } = await openPage(browser, { url: designUrl });
+    await openFile(page, 'elevons.quellar');
+    const drawn = await outline(page);
+    await page.fill('[data-field="panel.2.span"]', '260');
+    await page.fill('[data-field="panel.2.tip_chord"]', '120,5');
+    await page.fill('[data-field="panel.1.elevon"]', '75');
+    const redrawn = await outline(page);
+    assert.notEqual(redrawn, drawn);
+    // The tip lies 560 mm out now: the outline's farthest point on the right.
+    const ys = redrawn.split(' ').map((p) => Number(p.split(',')[0]));
+    assert.equal(Math.max(...ys), 560);
+    assert.equal(await page.locator('#drawing polygon.elevon').count(), 4); // two elevons, both halves
+
+    const saved = await downloaded(page, '#file-save');
+    assert.match(saved.text, /"span": 260,\n\s+"tip_chord": 120.5,/);
+    const dir = mkdtempSync(join(tmpdir(), 'quellar-web-'));
+    writeFileSync(join(dir, 'editada.quellar'), saved.text);
+    assert.deepEqual(await shownResults(page), reportParts(cg(['--design', join(dir, 'editada.quellar')])));
+    await context.close();
+  });
+
+  test('a value that is not a number, or that the core refuses, marks its box and keeps the last drawing', async () => {
+    const { context, page } = await openPage(browser, { url: designUrl });
+    await openFile(page, 'asa-1200.quellar');
+    const drawn = await outline(page);
+    const cases = [
+      ['panel.1.span', 'abc', 'painel 1: a envergadura deve ser um número'],
+      ['root_chord', '-5', 'a corda da raiz deve ser maior que 0'], // the core's sentences
+      ['static_margin', '80', 'a margem estática deve estar entre -50 e 50 %'],
+      ['panel.1.elevon', '30', 'painel 1: a articulação do elevon deve estar entre 50 e 95 % da corda'],
+      ['root.airfoil', 'XYZ', null],
+    ];
+    for (const [field, text, message] of cases) {
+      const box = `[data-field="${field}"]`;
+      const kept = await page.inputValue(box);
+      await page.fill(box, text);
+      assert.equal(await page.getAttribute(box, 'aria-invalid'), 'true', field);
+      const problem = await page.textContent('#design-problem');
+      if (message) assert.equal(problem, message);
+      else assert.match(problem, /^raiz: o perfil “XYZ” não existe/);
+      assert.equal(await page.getAttribute(box, 'title'), problem);
+      assert.equal(await outline(page), drawn, field);
+      assert.equal(await page.getAttribute('#results', 'class'), 'stale');
+      await page.fill(box, kept);
+      assert.equal(await page.getAttribute(box, 'aria-invalid'), 'false', field);
+    }
+    assert.equal(await page.textContent('#design-problem'), '');
+    assert.deepEqual(await shownResults(page), reportParts(cg(['--design', fixture('asa-1200.quellar')])));
+    await context.close();
+  });
+
+  test('inches: lengths are shown and typed in inches, kept in millimetres', async () => {
+    const { context, page } = await openPage(browser, { url: designUrl });
+    await openFile(page, 'asa-1200.quellar');
+    await page.selectOption('[data-field="units"]', 'in');
+    assert.equal(await page.inputValue('[data-field="root_chord"]'), '9,843');
+    assert.equal(await page.textContent('#d-root-label'), 'Corda da raiz (in):');
+    await page.fill('[data-field="root_chord"]', '10');
+    const saved = await downloaded(page, '#file-save');
+    assert.match(saved.text, /"root_chord": 254,/);
+    assert.match(saved.text, /"units": "in"/);
+    await context.close();
+  });
+
+  test('panels are added after the last (with its section and elevon) and removed', async () => {
+    const { context, page } = await openPage(browser, { url: designUrl });
+    await openFile(page, 'elevons.quellar');
+    await page.click('#panel-add');
+    assert.equal(await page.inputValue('[data-field="panel.3.airfoil"]'), 'Reflexo 11');
+    assert.equal(await page.inputValue('[data-field="panel.3.elevon"]'), '80');
+    assert.equal(await page.locator('#drawing line.joint').count(), 4); // two joints, both halves
+    await page.click('button[aria-label="Remover painel 1"]');
+    assert.equal(await page.locator('#panels tbody tr').count(), 2);
+    assert.equal(await page.inputValue('[data-field="panel.1.span"]'), '200');
+    await context.close();
+  });
+});
+
+test('a reload keeps the design, the typing included', async () => {
+  const { context, page } = await openPage(browser, { url: designUrl });
+  await openFile(page, 'elevons.quellar');
+  await page.fill('[data-field="name"]', 'Minha asa');
+  await page.fill('[data-field="panel.2.twist"]', '-3,25');
+  await page.click('a[href="#calculadora"]');
+  await page.fill('#calc-root', '321');
+  const before = await shownResults(page);
+  await page.reload();
+  await page.waitForSelector('body[data-designer="true"]');
+  assert.equal(await page.inputValue('#calc-root'), '321');
+  await page.click('a[href="#projeto"]');
+  assert.equal(await page.inputValue('[data-field="name"]'), 'Minha asa');
+  assert.equal(await page.inputValue('[data-field="panel.2.twist"]'), '-3,25');
+  assert.deepEqual(await shownResults(page), before);
+  assert.match(await page.title(), /^Minha asa — Quellar \*$/);
+  await context.close();
+});
+
+test('the template is drawn at true size with its 100 mm bars', async () => {
+  const { context, page } = await openPage(browser, { url: designUrl });
+  await openFile(page, 'asa-1200.quellar');
+  await page.click('a[href="#gabarito"]');
+  const sheet = await page.evaluate(() => {
+    const svg = document.querySelector('#template-preview svg');
+    const box = (selector) => svg.querySelector(selector).getBBox();
+    const outline = svg.querySelector('polygon.outline').getAttribute('points').split(' ').map((p) => p.split(',').map(Number));
+    return {
+      width: svg.getAttribute('width'),
+      height: svg.getAttribute('height'),
+      viewBox: svg.getAttribute('viewBox').split(' ').map(Number),
+      across: box('.bar-across').width,
+      down: box('.bar-down').height,
+      outline,
+      note: svg.textContent.includes('Imprima em tamanho real (100 %)'),
+      ribs: svg.querySelectorAll('.rib').length,
+    };
+  });
+  // One user unit a millimetre.
+  assert.equal(sheet.width, `${sheet.viewBox[2]}mm`);
+  assert.equal(sheet.height, `${sheet.viewBox[3]}mm`);
+  assert.equal(sheet.across, 100);
+  assert.equal(sheet.down, 100);
+  assert.ok(sheet.note);
+  assert.equal(sheet.ribs, 2);
+  // The right half only: the root's chord (250 mm) at y 0, the tip 500 mm out.
+  const atRoot = sheet.outline.filter(([y]) => y === 0).map(([, x]) => x);
+  assert.equal(Math.max(...atRoot) - Math.min(...atRoot), 250);
+  assert.equal(Math.max(...sheet.outline.map(([y]) => y)), 500);
+  const saved = await downloaded(page, '#template-save');
+  assert.equal(saved.name, 'Asa voadora 1200-gabarito.svg');
+  assert.match(saved.text, /^<\?xml[^]*<svg [^>]*width="\d+(\.\d+)?mm"/);
+  await context.close();
+});

@@ -1,0 +1,83 @@
+// The core module, loaded once, and its functions with their answers parsed:
+// every call hands it strings and gets back a JSON object with "ok".
+import createQuellarCore from 'quellar-core';
+import type { AnalyseResult, BalanceResult, Failure, QuellarCore } from 'quellar-core';
+
+export type Separator = ',' | '.';
+export type { ResultLine, Geometry, DrawnSection, PlanPoint } from 'quellar-core';
+
+// A refusal from the core: the sentence the desktop shows, and the field
+// (and panel) it names where it names one.
+export type CoreError = Failure;
+export type Answer<T> = ({ ok: true } & T) | Failure;
+export type Analysis = Omit<AnalyseResult, 'ok'>;
+export type BalanceAnswer = Omit<BalanceResult, 'ok'>;
+
+// The design as its file holds it (millimetres, grams, degrees).
+export interface Section {
+  airfoil?: string;
+  twist?: number;
+}
+export interface Panel extends Section {
+  span: number;
+  tip_chord: number;
+  sweep: number;
+  elevon?: { hinge: number };
+}
+export interface Readings {
+  front_weight: number;
+  front_position: number;
+  rear_weight: number;
+  rear_position: number;
+  ballast_position: number;
+  battery_weight?: number;
+}
+export interface Design {
+  format: 'quellar-wing';
+  version: number;
+  name?: string;
+  root_chord: number;
+  root?: Section;
+  panels: Panel[];
+  static_margin?: number;
+  units?: 'mm' | 'in';
+  flight_weight?: number;
+  design_cl?: number;
+  balance?: Readings;
+  airfoils?: Record<string, { coordinates: [number, number][] }>;
+}
+
+export interface Core {
+  calculate(root: string, tip: string, sweep: string, sep: Separator): Answer<{ normal: string; forward: string }>;
+  readDesign(fileText: string): Answer<{ design: Design }>;
+  writeDesign(design: Design): Answer<{ text: string }>;
+  analyse(fileText: string, sep: Separator): Answer<Analysis>;
+  balance(fileText: string, readings: Partial<Readings>, sep: Separator): Answer<BalanceAnswer>;
+  version(): string;
+}
+
+function parsed<T>(text: string): Answer<T> {
+  try {
+    return JSON.parse(text) as Answer<T>;
+  } catch {
+    return { ok: false, error: `resposta inválida do núcleo: ${text.slice(0, 80)}` };
+  }
+}
+
+function wrap(module: QuellarCore): Core {
+  return {
+    calculate: (root, tip, sweep, sep) => parsed(module.calculate(root, tip, sweep, sep)),
+    readDesign: (text) => parsed(module.readDesign(text)),
+    writeDesign: (design) => parsed(module.writeDesign(JSON.stringify(design))),
+    analyse: (text, sep) => parsed(module.analyse(text, sep)),
+    balance: (text, readings, sep) => parsed(module.balance(text, JSON.stringify(readings), sep)),
+    version: () => module.version(),
+  };
+}
+
+// The core, made once (the WebAssembly is compiled from the bundled bytes).
+let loading: Promise<Core> | undefined;
+export function loadCore(): Promise<Core> {
+  loading ??= createQuellarCore().then(wrap);
+  return loading;
+}

@@ -1,0 +1,308 @@
+// The wing designer: the design's boxes and panels table, the live drawing,
+// the results and the trim table, and the file commands (open by picker or
+// drop, save as a download, new).
+import type { Analysis, Design, Panel } from './core';
+import { byId, download, el } from './dom';
+import { drawPlanform } from './drawing';
+import { readTyped, setField, shownValue } from './fields';
+
+import { newDesign, sampleDesign, type DesignState } from './state';
+
+// The built-in sections the chooser lists (any NACA four- or five-digit name
+// can be typed as well).
+const kListedAirfoils = [
+  'placa plana',
+  'NACA 0012',
+  'NACA 2412',
+  'NACA 4412',
+  'NACA 23012',
+  'NACA 23112',
+  'NACA 25112',
+];
+const kMaxPanels = 16;
+const kPanelColumns = ['span', 'tip_chord', 'sweep', 'twist', 'elevon', 'airfoil'] as const;
+
+export interface DesignerOptions {
+  calculatorNumbers: () => [number, number, number] | undefined;
+}
+
+export class Designer {
+  // What was typed into a box that holds no value of the design (not a
+  // number): kept with its problem until it is corrected.
+  private typed = new Map<string, { text: string; problem: string }>();
+  // The name of the file last opened or saved.
+  private fileName: string | undefined;
+  private message = '';
+
+  constructor(
+    private readonly state: DesignState,
+    private readonly options: DesignerOptions,
+  ) {
+    this.wireBoxes();
+    this.wireFiles();
+    state.onChange(() => this.render());
+    this.render();
+  }
+
+  private get sep() {
+    return this.state.sep;
+  }
+
+  // Every box of the form: what it edits and how.
+  private wireBoxes(): void {
+    const form = byId<HTMLFormElement>('design-form');
+    form.addEventListener('submit', (event) => event.preventDefault());
+    form.addEventListener('input', (event) => {
+      const box = event.target as HTMLInputElement | HTMLSelectElement;
+      const key = box.dataset.field;
+      if (key) this.edit(key, box.value);
+    });
+    form.addEventListener('focusout', () => queueMicrotask(() => this.render()));
+    byId('panel-add').addEventListener('click', () => this.addPanel());
+    byId('panels').addEventListener('click', (event) => {
+      const button = (event.target as HTMLElement).closest<HTMLButtonElement>('button[data-remove]');
+      if (button) this.removePanel(Number(button.dataset.remove));
+    });
+  }
+
+  private edit(key: string, text: string): void {
+    this.message = '';
+    if (key === 'name') {
+      this.state.edit((d) => {
+        if (text === '') delete d.name;
+        else d.name = text;
+      });
+      return;
+    }
+    if (key === 'units') {
+      this.typed.clear();
+      this.state.edit((d) => (d.units = text === 'in' ? 'in' : 'mm'));
+      return;
+    }
+    if (key.endsWith('airfoil')) {
+      const name = text.trim();
+      this.state.edit((d) => {
+        const panel = key.startsWith('panel.') ? d.panels[Number(key.split('.')[1]) - 1] : (d.root ??= {});
+        if (name === '' || name === 'placa plana') delete panel.airfoil;
+        else panel.airfoil = name;
+      });
+      return;
+    }
+    const typed = readTyped(this.state.design, key, text);
+    if (typed.problem) {
+      this.typed.set(key, { text, problem: typed.problem });
+      this.render();
+      return;
+    }
+    this.typed.delete(key);
+    this.state.edit((d) => setField(d, key, typed.value));
+  }
+
+  private addPanel(): void {
+    if (this.state.design.panels.length >= kMaxPanels) return;
+    this.state.edit((d) => {
+      const last = d.panels[d.panels.length - 1];
+      // A new panel's tip takes the airfoil, twist and elevon of the panel it
+      // follows.
+      const panel: Panel = { span: last.span, tip_chord: last.tip_chord, sweep: last.sweep };
+      if (last.airfoil !== undefined) panel.airfoil = last.airfoil;
+      if (last.twist !== undefined) panel.twist = last.twist;
+      if (last.elevon) panel.elevon = { ...last.elevon };
+      d.panels.push(panel);
+    });
+  }
+
+  private removePanel(panel: number): void {
+    if (this.state.design.panels.length <= 1) return;
+    // Typed texts of the panels after it would land on the wrong panel.
+    for (const key of [...this.typed.keys()]) if (key.startsWith('panel.')) this.typed.delete(key);
+    this.state.edit((d) => d.panels.splice(panel - 1, 1));
+  }
+
+  private wireFiles(): void {
+    const input = byId<HTMLInputElement>('file-input');
+    byId('file-open').addEventListener('click', () => input.click());
+    input.addEventListener('change', () => {
+      const file = input.files?.[0];
+      if (file) void this.open(file);
+      input.value = '';
+    });
+    byId('file-save').addEventListener('click', () => this.save());
+    byId('file-new').addEventListener('click', () => {
+      if (!this.mayDiscard()) return;
+      const numbers = this.options.calculatorNumbers();
+      this.fileName = undefined;
+      this.typed.clear();
+      this.state.set(numbers ? newDesign(...numbers) : sampleDesign(), false);
+    });
+    byId('copy-results').addEventListener('click', () => {
+      const answer = this.state.answer;
+      if (answer.ok) void navigator.clipboard?.writeText(answer.report);
+    });
+    // A .quellar file dropped anywhere on the page opens.
+    document.addEventListener('dragover', (event) => {
+      if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
+    });
+    document.addEventListener('drop', (event) => {
+      const file = event.dataTransfer?.files[0];
+      if (!file) return;
+      event.preventDefault();
+      location.hash = '#projeto';
+      void this.open(file);
+    });
+  }
+
+  private mayDiscard(): boolean {
+    return !this.state.unsaved || window.confirm('O projeto tem alterações não salvas. Descartá-las?');
+  }
+
+  // Opens a design file; a file that cannot be read changes nothing.
+  async open(file: File): Promise<void> {
+    const text = await file.text();
+    const read = this.state.core.readDesign(text);
+    if (!read.ok) {
+      this.message = `${file.name}: ${read.error}`;
+      this.render();
+      return;
+    }
+    if (!this.mayDiscard()) return;
+    this.fileName = file.name;
+    this.message = '';
+    this.typed.clear();
+    this.state.set(read.design, false);
+  }
+
+  // Offers the design's file, written by the core's one writer.
+  save(): void {
+    const written = this.state.core.writeDesign(this.state.design);
+    if (!written.ok) {
+      this.message = `Não foi possível salvar: ${written.error}`;
+      this.render();
+      return;
+    }
+    const base = (this.state.design.name ?? '').trim().replace(/[\\/:*?"<>|]+/g, '-') || 'projeto';
+    const name = this.fileName ?? `${base}.quellar`;
+    download(name, written.text, 'application/json');
+    this.fileName = name;
+    this.message = '';
+    this.state.saved();
+  }
+
+  // Shows the design, its problems, drawing and results.
+  render(): void {
+    const { design, answer } = this.state;
+    const units = design.units === 'in' ? 'in' : 'mm';
+    byId('d-root-label').textContent = `Corda da raiz (${units}):`;
+    for (const head of document.querySelectorAll<HTMLElement>('#panels th.unit-head')) {
+      head.textContent = `${head.dataset.head} (${units})`;
+    }
+    this.renderAirfoilNames(design);
+    this.renderPanels(design);
+
+    // The core's refusal points at a field: that box shows it too.
+    const problems = new Map<string, string>();
+    for (const [key, typed] of this.typed) problems.set(key, typed.problem);
+    const refused = this.state.problem;
+    if (refused?.key && !problems.has(refused.key)) problems.set(refused.key, refused.message);
+
+    for (const box of document.querySelectorAll<HTMLInputElement | HTMLSelectElement>('#design-form [data-field]')) {
+      const key = box.dataset.field!;
+      const problem = problems.get(key);
+      box.classList.toggle('invalid', problem !== undefined);
+      box.setAttribute('aria-invalid', String(problem !== undefined));
+      box.title = problem ?? '';
+      if (document.activeElement === box) continue;
+      if (this.typed.has(key)) box.value = this.typed.get(key)!.text;
+      else box.value = this.shown(design, key);
+    }
+
+    const firstProblem = [...problems.values()][0] ?? refused?.message ?? '';
+    const status = byId('design-problem');
+    status.textContent = this.message || firstProblem;
+    status.classList.toggle('shown', status.textContent !== '');
+
+    const good = this.state.good;
+    const current = answer.ok && this.typed.size === 0;
+    byId('view-projeto').dataset.current = String(current);
+    if (good) {
+      drawPlanform(byId<SVGSVGElement>('drawing'), good.analysis.geometry, this.sep);
+      this.renderResults(good.analysis, current);
+    }
+    document.title = `${design.name ? design.name + ' — ' : ''}Quellar${this.state.unsaved ? ' *' : ''}`;
+  }
+
+  private shown(design: Design, key: string): string {
+    if (key === 'name') return design.name ?? '';
+    if (key === 'units') return design.units === 'in' ? 'in' : 'mm';
+    if (key === 'root.airfoil') return design.root?.airfoil ?? '';
+    const match = /^panel\.(\d+)\.airfoil$/.exec(key);
+    if (match) return design.panels[Number(match[1]) - 1]?.airfoil ?? '';
+    return shownValue(design, key, this.sep);
+  }
+
+  private renderAirfoilNames(design: Design): void {
+    const names = [...kListedAirfoils, ...Object.keys(design.airfoils ?? {})];
+    const list = byId('airfoil-names');
+    if (list.dataset.names === names.join('\n')) return;
+    list.dataset.names = names.join('\n');
+    list.replaceChildren(...names.map((name) => el('option', { value: name })));
+  }
+
+  // One row a panel; rows are made or dropped only when the count changes,
+  // so that a box being typed in keeps its focus.
+  private renderPanels(design: Design): void {
+    const body = byId('panels').querySelector('tbody')!;
+    const count = design.panels.length;
+    while (body.rows.length > count) body.deleteRow(-1);
+    const heads: Record<(typeof kPanelColumns)[number], string> = {
+      span: 'Envergadura',
+      tip_chord: 'Corda da ponta',
+      sweep: 'Enflechamento',
+      twist: 'Torção',
+      elevon: 'Elevon (% da corda)',
+      airfoil: 'Perfil da ponta',
+    };
+    for (let panel = body.rows.length + 1; panel <= count; ++panel) {
+      const row = el('tr', {}, el('th', { scope: 'row' }, `Painel ${panel}`));
+      for (const column of kPanelColumns) {
+        const attributes: Record<string, string> = {
+          'data-field': `panel.${panel}.${column}`,
+          'aria-label': `${heads[column]}, painel ${panel}`,
+          autocomplete: 'off',
+        };
+        if (column === 'airfoil') {
+          attributes.list = 'airfoil-names';
+          attributes.placeholder = 'placa plana';
+        } else {
+          attributes.inputmode = 'decimal';
+        }
+        if (column === 'elevon') attributes.placeholder = 'sem';
+        row.append(el('td', {}, el('input', attributes)));
+      }
+      row.append(
+        el('td', {}, el('button', { type: 'button', 'data-remove': String(panel), 'aria-label': `Remover painel ${panel}`, title: 'Remover painel' }, '×')),
+      );
+      body.append(row);
+    }
+    for (const button of body.querySelectorAll<HTMLButtonElement>('button[data-remove]')) button.disabled = count <= 1;
+    (byId('panel-add') as HTMLButtonElement).disabled = count >= kMaxPanels;
+  }
+
+  private renderResults(analysis: Analysis, current: boolean): void {
+    const list = byId('results');
+    list.classList.toggle('stale', !current);
+    list.replaceChildren(
+      ...analysis.lines.map((line) =>
+        el('div', { class: 'line', 'data-id': line.id, title: line.explanation }, el('dt', {}, line.label), el('dd', {}, line.value)),
+      ),
+    );
+    const trim = byId('trim-box');
+    trim.hidden = analysis.trimTable.length === 0;
+    trim.classList.toggle('stale', !current);
+    const body = byId('trim-table').querySelector('tbody')!;
+    const cell = (value: unknown) => el('td', {}, value === null || value === undefined ? '—' : String(value));
+    body.replaceChildren(
+      ...analysis.trimTable.map((row) => el('tr', {}, cell(row.deflection), cell(row.alpha), cell(row.cl), cell(row.speed))),
+    );
+  }
+}

@@ -1,0 +1,174 @@
+// The design being edited: kept as its file's JSON object, analysed by the
+// core after every change, and kept in localStorage so that a reload (or a
+// closed tab) loses nothing.
+import type { Analysis, Answer, Core, CoreError as Failure, Design, Separator } from './core';
+import { keyOfCoreField } from './fields';
+
+export const kStorageKey = 'quellar.design';
+const kDirtyKey = 'quellar.unsaved';
+
+// The desktop's sample wing, the page's first design.
+export function sampleDesign(): Design {
+  return {
+    format: 'quellar-wing',
+    version: 1,
+    name: 'Asa de exemplo',
+    root_chord: 260,
+    panels: [
+      { span: 120, tip_chord: 240, sweep: 30 },
+      { span: 480, tip_chord: 140, sweep: 210 },
+    ],
+    static_margin: 10,
+    units: 'mm',
+  };
+}
+
+// A new design: one panel of 500 mm from the calculator's numbers.
+export function newDesign(root = 250, tip = 150, sweep = 150): Design {
+  return {
+    format: 'quellar-wing',
+    version: 1,
+    root_chord: root,
+    panels: [{ span: 500, tip_chord: tip, sweep }],
+    static_margin: 10,
+    units: 'mm',
+  };
+}
+
+// The text the core reads: the design as a file. Version 2 reads every field
+// (the writer still writes version 1 when no version-2 field is set).
+export function designText(design: Design): string {
+  return JSON.stringify({ ...design, version: 2 }, null, 1);
+}
+
+// The path of the value on each line of JSON.stringify(value, null, 1)
+// ("panels.1.span"): every value, and every bracket, has a line of its own.
+function linePaths(value: unknown, path: string, out: string[]): string[] {
+  if (value !== null && typeof value === 'object') {
+    const entries = Array.isArray(value)
+      ? value.map((v, i) => [String(i), v] as const)
+      : Object.entries(value).filter(([, v]) => v !== undefined);
+    out.push(path);
+    if (entries.length === 0) return out;
+    for (const [key, v] of entries) linePaths(v, path ? `${path}.${key}` : key, out);
+    out.push(path);
+  } else {
+    out.push(path);
+  }
+  return out;
+}
+
+// The box of a value of the design file ("panels.1.span" is
+// "panel.2.span"), or undefined for one no box edits.
+function fieldOfPath(path: string): string | undefined {
+  const parts = path.split('.');
+  if (parts[0] === 'panels' && parts.length >= 3) return `panel.${Number(parts[1]) + 1}.${parts[2]}`;
+  if (parts[0] === 'root' && parts.length >= 2) return `root.${parts[1]}`;
+  if (parts[0] === 'balance' && parts.length >= 2) return `balance.${parts[1]}`;
+  const top = ['root_chord', 'static_margin', 'flight_weight', 'design_cl', 'name', 'units'];
+  return top.includes(parts[0]) ? parts[0] : undefined;
+}
+
+// Why the design has no analysis: the core's sentence without the place in
+// the text the page made, and the box it is about where one is.
+export interface Problem {
+  message: string;
+  key?: string;
+}
+
+export function problemOf(design: Design, answer: Failure): Problem {
+  const place = /^linha (\d+), coluna \d+: /.exec(answer.error);
+  if (!place) return { message: answer.error, key: keyOfCoreField(answer.field, answer.panel) };
+  const path = linePaths({ ...design, version: 2 }, '', [])[Number(place[1]) - 1];
+  return { message: answer.error.slice(place[0].length), key: path ? fieldOfPath(path) : undefined };
+}
+
+export type Listener = () => void;
+
+export class DesignState {
+  design: Design;
+  // The analysis of the current design, or the core's reason it has none.
+  answer: Answer<Analysis>;
+  problem: Problem | undefined;
+  // The last design that analysed, and its analysis: the drawing and the
+  // (greyed) results keep showing it while a value is refused.
+  good?: { design: Design; analysis: Analysis };
+  // Changed since it was opened, saved or made new.
+  unsaved: boolean;
+  private listeners: Listener[] = [];
+
+  constructor(
+    readonly core: Core,
+    readonly sep: Separator,
+    private readonly storage: Storage | undefined,
+  ) {
+    const stored = this.stored();
+    this.design = stored ?? sampleDesign();
+    this.unsaved = stored !== undefined && this.storage?.getItem(kDirtyKey) === 'true';
+    this.answer = this.analyse();
+  }
+
+  private stored(): Design | undefined {
+    try {
+      const text = this.storage?.getItem(kStorageKey);
+      if (!text) return undefined;
+      // Kept as typed, a value the core refuses included: it shows why again.
+      const design = JSON.parse(text) as Design;
+      const plausible =
+        design?.format === 'quellar-wing' &&
+        typeof design.root_chord === 'number' &&
+        Array.isArray(design.panels);
+      return plausible ? design : undefined;
+    } catch {
+      return undefined;
+    }
+  }
+
+  private analyse(): Answer<Analysis> {
+    const answer = this.core.analyse(designText(this.design), this.sep);
+    if (answer.ok) this.good = { design: this.design, analysis: answer };
+    this.problem = answer.ok ? undefined : problemOf(this.design, answer);
+    return answer;
+  }
+
+  onChange(listener: Listener): void {
+    this.listeners.push(listener);
+  }
+
+  // Makes `design` the current one: analysed, stored and shown; `unsaved`
+  // false for a design just opened, saved or made new.
+  set(design: Design, unsaved = true): void {
+    this.design = design;
+    this.unsaved = unsaved;
+    this.answer = this.analyse();
+    this.keep();
+    for (const listener of this.listeners) listener();
+  }
+
+  // Notes that the design was saved as it is.
+  saved(): void {
+    this.unsaved = false;
+    this.keep();
+    for (const listener of this.listeners) listener();
+  }
+
+  private keep(): void {
+    try {
+      this.storage?.setItem(kStorageKey, designText(this.design));
+      this.storage?.setItem(kDirtyKey, String(this.unsaved));
+    } catch {
+      // A full or refused storage only loses the copy kept for a reload.
+    }
+  }
+
+  // A copy of the design changed by `edit`, made current.
+  edit(edit: (design: Design) => void): void {
+    const copy = structuredClone(this.design);
+    edit(copy);
+    this.set(copy);
+  }
+
+  get units(): 'mm' | 'in' {
+    return this.design.units === 'in' ? 'in' : 'mm';
+  }
+}

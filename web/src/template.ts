@@ -1,0 +1,158 @@
+// The workbench template: one SVG drawing at true size (its width and height
+// in millimetres, one user unit a millimetre) of the right half wing, flight
+// direction up, with its marks, and below it every section's rib at its true
+// chord; two 100 mm bars to check the printer did not scale it, and the note
+// that says so.
+import type { Separator } from './core';
+import { byId, download, svg } from './dom';
+import { planformGroup, textWidth } from './drawing';
+import { kPrintColours } from './colours';
+import type { Geometry } from './core';
+import { formatTrimmed } from './numbers';
+import type { DesignState } from './state';
+
+const kMargin = 10; // mm
+const kT = 4; // label height, mm (about 9 pt)
+export const kBar = 100; // the calibration bars, mm
+export const kScaleNote =
+  'Imprima em tamanho real (100 %): a impressora não pode ajustar nem reduzir a página. ' +
+  'Antes de cortar, meça as barras: cada uma tem 100 mm.';
+
+const label = (content: string, x: number, y: number, size = kT * 0.8, extra: Record<string, string | number> = {}) =>
+  svg('text', { x, y, 'font-size': size, 'font-family': 'sans-serif', ...extra }, content);
+
+function lengthText(mm: number, units: 'mm' | 'in', sep: Separator): string {
+  return units === 'in' ? `${formatTrimmed(mm / 25.4, 2, sep)} in` : `${formatTrimmed(mm, 1, sep)} mm`;
+}
+
+// `text` in lines of at most `width` characters, broken between words.
+function wrapped(text: string, width: number): string[] {
+  const lines: string[] = [];
+  for (const word of text.split(' ')) {
+    const last = lines.length - 1;
+    if (last >= 0 && lines[last].length + 1 + word.length <= width) lines[last] += ` ${word}`;
+    else lines.push(word);
+  }
+  return lines;
+}
+
+// The section's name as the results give it.
+function sectionName(index: number): string {
+  return index === 0 ? 'Raiz' : `Ponta do painel ${index}`;
+}
+
+// The template of `g` (the design named `name`) as an SVG element.
+export function templateSvg(g: Geometry, name: string, sep: Separator): SVGSVGElement {
+  const t = kT;
+  const labelsWidth = Math.max(
+    ...[`PN ${g.labels.np}`, `25 % CMA ${g.labels.npGeometric}`, `CG ${g.labels.cg}`].map((s) => textWidth(s, t)),
+  );
+  const left = kMargin + labelsWidth + 1.5 * t; // where the root's centre line lies
+  let y = kMargin;
+  const parts: SVGElement[] = [];
+
+  // The two bars as an L in the corner, across and down the page, each
+  // 100 mm; the title and the note beside them.
+  const bars = svg('g', { class: 'calibration' });
+  bars.append(svg('rect', { class: 'bar-across', x: kMargin, y, width: kBar, height: 2, fill: 'black' }));
+  bars.append(svg('rect', { class: 'bar-down', x: kMargin, y, width: 2, height: kBar, fill: 'black' }));
+  bars.append(label('100 mm', kMargin + kBar / 2, y + 6, 3.2, { 'text-anchor': 'middle' }));
+  bars.append(label('100 mm', kMargin + 6, y + kBar / 2, 3.2, { transform: `rotate(90 ${kMargin + 6} ${y + kBar / 2})`, 'text-anchor': 'middle' }));
+  parts.push(bars);
+  const textLeft = kMargin + kBar + 10;
+  parts.push(label(name ? `${name}: gabarito da meia asa, escala 1:1` : 'Gabarito da meia asa, escala 1:1', textLeft, y + 5, 5, { 'font-weight': 'bold' }));
+  wrapped(kScaleNote, 56).forEach((line, i) => parts.push(label(line, textLeft, y + 14 + i * 5, 3.6, { class: 'scale-note' })));
+  y += kBar + 4;
+
+  // The half wing at 1:1: model x (back) down the page, y (span) across.
+  const wingTop = y + 2 * t - g.xMin;
+  const wing = planformGroup(g, { colours: kPrintColours, t, bothHalves: false, dimensions: true });
+  wing.setAttribute('transform', `translate(${left} ${wingTop + 1.5 * t})`);
+  // The flight direction beside the root.
+  parts.push(wing);
+  const wingBottom = wingTop + 1.5 * t + g.xMax + 2 * t;
+  const arrowX = left + g.halfSpan + 4 * t;
+  const arrowY = wingTop + 1.5 * t + g.xMin + 3 * t;
+  parts.push(svg('line', { x1: arrowX, y1: arrowY, x2: arrowX, y2: arrowY - 2 * t, stroke: 'black', 'stroke-width': 0.4 }));
+  parts.push(svg('polygon', { points: `${arrowX},${arrowY - 2 * t} ${arrowX - 1.2},${arrowY - 2 * t + 3} ${arrowX + 1.2},${arrowY - 2 * t + 3}`, fill: 'black' }));
+  parts.push(label('voo', arrowX + 1.5, arrowY, t * 0.8));
+
+  // The ribs, one under another, at true chord (untwisted; the twist is
+  // written beside each).
+  y = wingBottom + 2 * t;
+  parts.push(label('Nervuras (tamanho real)', kMargin, y, 4.5, { 'font-weight': 'bold' }));
+  y += 3 * t;
+  let width = Math.max(left + g.halfSpan + 8 * t, textLeft + 110);
+  g.sections.forEach((section, index) => {
+    const zs = section.contour.map(([, z]) => z);
+    const top = zs.length ? Math.max(...zs) : 0;
+    const bottom = zs.length ? Math.min(...zs) : 0;
+    const words = [sectionName(index), section.airfoil, `corda ${lengthText(section.chord, g.units, sep)}`];
+    if (section.twist !== 0) words.push(`torção ${formatTrimmed(section.twist, 2, sep)}°`);
+    parts.push(label(words.join(' · '), kMargin, y, t * 0.8, { class: 'rib-name' }));
+    const chordLine = y + 1.5 + top + 2;
+    const rib = svg('g', { class: 'rib', transform: `translate(${kMargin} ${chordLine})` });
+    if (section.contour.length) {
+      rib.append(
+        svg('polygon', {
+          points: section.contour.map(([x, z]) => `${x},${-z}`).join(' '),
+          fill: 'none',
+          stroke: 'black',
+          'stroke-width': 0.3,
+        }),
+      );
+    }
+    // The chord line, leading to trailing edge.
+    rib.append(svg('line', { x1: 0, y1: 0, x2: section.chord, y2: 0, stroke: 'black', 'stroke-width': 0.2, 'stroke-dasharray': '2 1' }));
+    parts.push(rib);
+    width = Math.max(width, kMargin + section.chord + kMargin);
+    y = chordLine - bottom + 2 * t;
+  });
+  const height = y + kMargin;
+
+  const root = svg('svg', {
+    xmlns: 'http://www.w3.org/2000/svg',
+    width: `${width}mm`,
+    height: `${height}mm`,
+    viewBox: `0 0 ${width} ${height}`,
+    class: 'template-sheet',
+  });
+  root.append(svg('rect', { x: 0, y: 0, width, height, fill: 'white' }), ...parts);
+  return root;
+}
+
+export class TemplateView {
+  private current: SVGSVGElement | undefined;
+
+  constructor(private readonly state: DesignState) {
+    byId('template-save').addEventListener('click', () => this.save());
+    byId('template-print').addEventListener('click', () => window.print());
+    state.onChange(() => this.render());
+    this.render();
+  }
+
+  render(): void {
+    const { answer, design } = this.state;
+    const preview = byId('template-preview');
+    const problem = byId('template-problem');
+    const usable = answer.ok;
+    (byId('template-save') as HTMLButtonElement).disabled = !usable;
+    (byId('template-print') as HTMLButtonElement).disabled = !usable;
+    if (!answer.ok) {
+      problem.textContent = 'corrija o projeto para ver os resultados';
+      preview.replaceChildren();
+      this.current = undefined;
+      return;
+    }
+    problem.textContent = '';
+    this.current = templateSvg(answer.geometry, design.name ?? '', this.state.sep);
+    preview.replaceChildren(this.current);
+  }
+
+  private save(): void {
+    if (!this.current) return;
+    const text = `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString(this.current)}\n`;
+    const base = (this.state.design.name ?? '').trim().replace(/[\\/:*?"<>|]+/g, '-') || 'projeto';
+    download(`${base}-gabarito.svg`, text, 'image/svg+xml');
+  }
+}
