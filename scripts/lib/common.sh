@@ -65,6 +65,10 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 
 # The benchmarks (scripts/bench).
 BENCH_PACKAGES=(libbenchmark-dev)
+# The web build: the core for WebAssembly (scripts/build-wasm), GoogleTest's
+# sources for its tests, run by node (installed with the machine).
+WEB_PACKAGES=(emscripten googletest)
+
 # The 64-bit ARM cross check (scripts/check-aarch64).
 AARCH64_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)
 

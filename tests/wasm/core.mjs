@@ -1,0 +1,76 @@
+// What the node tests of the web page's module share: the module, built by
+// scripts/build-wasm, and the native quellar-cg they compare it with.
+// QUELLAR_CORE_MJS and QUELLAR_CG name them (ctest sets both).
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+const root = new URL('../..', import.meta.url).pathname;
+const modulePath = process.env.QUELLAR_CORE_MJS ?? join(root, 'build-wasm/web/quellar-core.mjs');
+const createQuellarCore = (await import(modulePath)).default;
+const core = await createQuellarCore();
+
+// Each function's JSON answer as an object.
+export const calculate = (root, tip, sweep, sep) =>
+  JSON.parse(core.calculate(root, tip, sweep, sep));
+export const readDesign = (text) => JSON.parse(core.readDesign(text));
+export const writeDesign = (json) => JSON.parse(core.writeDesign(json));
+export const analyse = (text, sep) => JSON.parse(core.analyse(text, sep));
+export const balance = (text, readings, sep) =>
+  JSON.parse(core.balance(text, JSON.stringify(readings), sep));
+export const version = () => core.version();
+
+export const fixture = (name) =>
+  readFileSync(new URL(`fixtures/${name}`, import.meta.url), 'utf8');
+
+// The separator's locale for quellar-cg, which takes its numbers' format
+// from the environment.
+const locales = { '.': 'C', ',': 'pt_BR.UTF-8' };
+
+// quellar-cg run with `args` in the separator's locale: its exit status,
+// standard output and standard error.
+export function native(args, sep = '.') {
+  const cg = process.env.QUELLAR_CG;
+  if (!cg) throw new Error('QUELLAR_CG names no quellar-cg to compare with');
+  try {
+    const stdout = execFileSync(cg, args, {
+      env: { ...process.env, LC_ALL: locales[sep] },
+      encoding: 'utf8',
+      stdio: ['ignore', 'pipe', 'pipe'],
+    });
+    return { status: 0, stdout, stderr: '' };
+  } catch (error) {
+    if (typeof error.status !== 'number') throw error;
+    return { status: error.status, stdout: error.stdout, stderr: error.stderr };
+  }
+}
+
+const folder = mkdtempSync(join(tmpdir(), 'quellar-wasm-'));
+let files = 0;
+
+// `text` in a file of its own; its path.
+export function fileOf(text) {
+  const path = join(folder, `design-${++files}.quellar`);
+  writeFileSync(path, text);
+  return path;
+}
+
+// Whether two JSON values are equal, numbers to `relative` of their size
+// (the WebAssembly build's last digit may differ from the native one's).
+export function nearlyEqual(a, b, relative = 1e-12, path = '$') {
+  if (typeof a === 'number' && typeof b === 'number') {
+    if (a === b || Math.abs(a - b) <= relative * Math.max(Math.abs(a), Math.abs(b))) return null;
+    return `${path}: ${a} != ${b}`;
+  }
+  if (Array.isArray(a) !== Array.isArray(b) || typeof a !== typeof b || (a === null) !== (b === null))
+    return `${path}: ${JSON.stringify(a)} != ${JSON.stringify(b)}`;
+  if (a === null || typeof a !== 'object') return a === b ? null : `${path}: ${a} != ${b}`;
+  const keys = new Set([...Object.keys(a), ...Object.keys(b)]);
+  for (const key of keys) {
+    if (!(key in a) || !(key in b)) return `${path}.${key} is missing on one side`;
+    const difference = nearlyEqual(a[key], b[key], relative, `${path}.${key}`);
+    if (difference) return difference;
+  }
+  return null;
+}

@@ -1,0 +1,392 @@
+// The web page's core module: the calculator, design files, a design's
+// results and drawing, and the balancing aid, each a function of plain
+// strings that returns one JSON object text with "ok" (see
+// quellar-core.d.ts). Messages are the core's Portuguese sentences, as the
+// desktop program shows them; lengths in drawings are millimetres.
+#include <emscripten/bind.h>
+
+#include <cstddef>
+#include <exception>
+#include <new>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "quellar/balance.h"
+#include "quellar/design.h"
+#include "quellar/design_file.h"
+#include "quellar/design_report.h"
+#include "quellar/errors.h"
+#include "quellar/planform_drawing.h"
+#include "quellar/wing_cg.h"
+
+namespace quellar::web {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kOutOfMemory = "memória insuficiente";
+constexpr const char* kBadSeparator = "o separador decimal deve ser \",\" ou \".\"";
+
+// The text of a JSON value; invalid UTF-8 in a string (a design's name
+// cannot hold any, but a calculator input can) becomes U+FFFD.
+std::string Text(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string Failure(const std::string& message, Json extra = Json::object()) {
+  extra["ok"] = false;
+  extra["error"] = message;
+  return Text(extra);
+}
+
+// Runs `body`, which returns the result object text; whatever it throws
+// (only std::bad_alloc or a JSON library fault can) becomes a failure.
+template <typename Body>
+std::string Guarded(Body body) {
+  try {
+    return body();
+  } catch (const std::bad_alloc&) {
+    return Failure(kOutOfMemory);
+  } catch (const std::exception& error) {
+    return Failure(error.what());
+  }
+}
+
+std::optional<NumberFormat> FormatOf(const std::string& sep) {
+  if (sep == ",") return NumberFormat{','};
+  if (sep == ".") return NumberFormat{'.'};
+  return std::nullopt;
+}
+
+const char* InputName(int input) {
+  switch (input) {
+    case 0:
+      return "root";
+    case 1:
+      return "tip";
+    case 2:
+      return "sweep";
+    default:
+      return "root_and_tip";
+  }
+}
+
+const char* FieldName(DesignField field) {
+  switch (field) {
+    case DesignField::kNone:
+      return "";
+    case DesignField::kRootChord:
+      return "root_chord";
+    case DesignField::kPanels:
+      return "panels";
+    case DesignField::kSpan:
+      return "span";
+    case DesignField::kTipChord:
+      return "tip_chord";
+    case DesignField::kSweep:
+      return "sweep";
+    case DesignField::kStaticMargin:
+      return "static_margin";
+    case DesignField::kBalance:
+      return "balance";
+    case DesignField::kAirfoil:
+      return "airfoil";
+    case DesignField::kTwist:
+      return "twist";
+    case DesignField::kElevon:
+      return "elevon";
+    case DesignField::kFlightWeight:
+      return "flight_weight";
+    case DesignField::kDesignLift:
+      return "design_lift";
+  }
+  return "";
+}
+
+const char* ResultName(ResultId id) {
+  switch (id) {
+    case ResultId::kSpan:
+      return "span";
+    case ResultId::kArea:
+      return "area";
+    case ResultId::kAspectRatio:
+      return "aspect_ratio";
+    case ResultId::kTaper:
+      return "taper";
+    case ResultId::kMac:
+      return "mac";
+    case ResultId::kMacPosition:
+      return "mac_position";
+    case ResultId::kNp:
+      return "np";
+    case ResultId::kNpGeometric:
+      return "np_geometric";
+    case ResultId::kClAlpha:
+      return "cl_alpha";
+    case ResultId::kStaticMargin:
+      return "static_margin";
+    case ResultId::kCg:
+      return "cg";
+    case ResultId::kCgRange:
+      return "cg_range";
+    case ResultId::kSectionAirfoil:
+      return "section_airfoil";
+    case ResultId::kZeroLiftAngle:
+      return "zero_lift_angle";
+    case ResultId::kWingMoment:
+      return "wing_moment";
+    case ResultId::kTrim:
+      return "trim";
+    case ResultId::kTrimSpeed:
+      return "trim_speed";
+    case ResultId::kWingLoading:
+      return "wing_loading";
+    case ResultId::kElevonDerivatives:
+      return "elevon_derivatives";
+    case ResultId::kPanknin:
+      return "panknin";
+    case ResultId::kWeighing:
+      return "weighing";
+    case ResultId::kBallast:
+      return "ballast";
+    case ResultId::kBattery:
+      return "battery";
+  }
+  return "";
+}
+
+Json LinesJson(const std::vector<ResultLine>& lines) {
+  Json out = Json::array();
+  for (const ResultLine& line : lines) {
+    out.push_back({{"id", ResultName(line.id)},
+                   {"label", line.label},
+                   {"value", line.value},
+                   {"explanation", line.explanation}});
+  }
+  return out;
+}
+
+Json DesignErrorJson(const DesignError& error) {
+  Json extra = Json::object();
+  if (error.field != DesignField::kNone) extra["field"] = FieldName(error.field);
+  extra["panel"] = error.panel;
+  return extra;
+}
+
+std::string FileFailure(const DesignFileError& error) {
+  return Failure(error.message, {{"line", error.line}, {"column", error.column}});
+}
+
+// A design read from its file text and analysed, or the failure's text.
+struct Analysed {
+  Design design;
+  DesignAnalysis analysis;
+};
+
+std::variant<Analysed, std::string> Analyse(Design design) {
+  auto analysed = AnalyseDesign(design);
+  if (const auto* error = std::get_if<DesignError>(&analysed))
+    return Failure(error->message, DesignErrorJson(*error));
+  return Analysed{std::move(design), std::get<DesignAnalysis>(std::move(analysed))};
+}
+
+Json Point(double x, double y) { return Json::array({x, y}); }
+Json Point(const PlanPoint& p) { return Point(p.x, p.y); }
+Json Line(const PlanLine& line) { return Json::array({Point(line.from), Point(line.to)}); }
+
+// Everything the page needs to draw the planform as the designer does.
+Json GeometryJson(const Design& design, const DesignAnalysis& analysis, NumberFormat format) {
+  const PlanformDrawing drawing = DrawPlanform(design, analysis);
+  Json outline = Json::array();
+  for (const PlanPoint& p : drawing.outline) outline.push_back(Point(p));
+  Json joins = Json::array();
+  for (const PlanLine& line : drawing.panel_joins) joins.push_back(Line(line));
+  Json elevons = Json::array();
+  for (const auto& area : drawing.elevons) {
+    Json corners = Json::array();
+    for (const PlanPoint& p : area) corners.push_back(Point(p));
+    elevons.push_back(std::move(corners));
+  }
+  Json sections = Json::array();
+  for (const DrawnSection& section : drawing.sections) {
+    Json contour = Json::array();
+    for (const AirfoilPoint& p : section.contour) contour.push_back(Point(p.x, p.z));
+    sections.push_back({{"y", section.y},
+                        {"xLeading", section.x_leading},
+                        {"chord", section.chord},
+                        {"twist", section.twist},
+                        {"airfoil", section.airfoil},
+                        {"contour", std::move(contour)}});
+  }
+  const auto label = [&](double mm) { return DrawingLengthLabel(mm, design.units, format); };
+  const PlanPoint& root_leading = drawing.outline.front();
+  const PlanPoint& root_trailing = drawing.outline.back();
+  const DrawnSection& tip = drawing.sections.back();
+  return {
+      {"units", design.units == LengthUnit::kInch ? "in" : "mm"},
+      {"outline", std::move(outline)},
+      {"panelJoins", std::move(joins)},
+      {"elevons", std::move(elevons)},
+      {"mac", Line(drawing.mac)},
+      {"npGeometric", drawing.np_geometric},
+      {"np", drawing.np},
+      {"cg", drawing.cg},
+      {"cgForwardLimit", drawing.cg_forward_limit},
+      {"cgAftLimit", drawing.cg_aft_limit},
+      {"halfSpan", drawing.half_span},
+      {"xMin", drawing.x_min},
+      {"xMax", drawing.x_max},
+      {"labels",
+       {{"mac", label(drawing.mac.to.x - drawing.mac.from.x)},
+        {"np", label(drawing.np)},
+        {"npGeometric", label(drawing.np_geometric)},
+        {"cg", label(drawing.cg)},
+        {"span", label(2 * drawing.half_span)},
+        {"rootChord", label(root_trailing.x - root_leading.x)},
+        {"tipChord", label(tip.chord)}}},
+      {"sections", std::move(sections)},
+  };
+}
+
+// The weighing typed on the page: an object of the file's "balance" fields
+// (grams and millimetres), each a number; a missing one is 0.
+std::variant<BalanceReadings, std::string> ReadingsOf(const std::string& text) {
+  const Json readings = Json::parse(text, nullptr, false);
+  if (!readings.is_object()) return Failure("balanceamento: as leituras devem ser um objeto JSON");
+  BalanceReadings r;
+  const struct {
+    const char* key;
+    double BalanceReadings::*value;
+  } fields[] = {
+      {"front_weight", &BalanceReadings::front_weight},
+      {"front_position", &BalanceReadings::front_position},
+      {"rear_weight", &BalanceReadings::rear_weight},
+      {"rear_position", &BalanceReadings::rear_position},
+      {"ballast_position", &BalanceReadings::ballast_position},
+      {"battery_weight", &BalanceReadings::battery_weight},
+  };
+  for (const auto& field : fields) {
+    const auto found = readings.find(field.key);
+    if (found == readings.end()) continue;
+    if (!found->is_number()) {
+      return Failure(std::string("balanceamento: \"") + field.key + "\" deve ser um número",
+                     {{"field", "balance"}, {"key", field.key}});
+    }
+    r.*field.value = found->get<double>();
+  }
+  return r;
+}
+
+}  // namespace
+
+std::string Calculate(const std::string& root, const std::string& tip, const std::string& sweep,
+                      const std::string& sep) {
+  return Guarded([&] {
+    const auto format = FormatOf(sep);
+    if (!format) return Failure(kBadSeparator);
+    auto result = TryComputeWingCG(root, tip, sweep, *format);
+    if (const auto* error = std::get_if<CgError>(&result)) {
+      return Failure(WithFinalPeriod(error->message),
+                     {{"field", InputName(error->input)}, {"kind", ErrorKindName(error->kind)}});
+    }
+    const CgOutputs& cg = std::get<CgOutputs>(result);
+    return Text({{"ok", true}, {"normal", cg.normal_text}, {"forward", cg.forward_text}});
+  });
+}
+
+std::string ReadDesignText(const std::string& file_text) {
+  return Guarded([&] {
+    auto read = ReadDesign(file_text);
+    if (const auto* error = std::get_if<DesignFileError>(&read)) return FileFailure(*error);
+    return Text({{"ok", true}, {"design", Json::parse(WriteDesign(std::get<Design>(read)))}});
+  });
+}
+
+std::string WriteDesignText(const std::string& design_json) {
+  return Guarded([&] {
+    auto read = ReadDesign(design_json);
+    if (const auto* error = std::get_if<DesignFileError>(&read)) return FileFailure(*error);
+    return Text({{"ok", true}, {"text", WriteDesign(std::get<Design>(read))}});
+  });
+}
+
+std::string AnalyseDesignText(const std::string& file_text, const std::string& sep) {
+  return Guarded([&] {
+    const auto format = FormatOf(sep);
+    if (!format) return Failure(kBadSeparator);
+    auto read = ReadDesign(file_text);
+    if (const auto* error = std::get_if<DesignFileError>(&read)) return FileFailure(*error);
+    auto analysed = Analyse(std::get<Design>(std::move(read)));
+    if (const auto* failure = std::get_if<std::string>(&analysed)) return *failure;
+    const auto& [design, analysis] = std::get<Analysed>(analysed);
+    Json trim_table = Json::array();
+    for (const TrimTableText& row : TrimTableTexts(analysis, *format)) {
+      trim_table.push_back({{"deflection", row.deflection},
+                            {"alpha", row.alpha},
+                            {"cl", row.cl},
+                            {"speed", row.speed}});
+    }
+    return Text({{"ok", true},
+                 {"lines", LinesJson(DesignResultLines(design, analysis, *format))},
+                 {"report", FormatDesignReport(design, analysis, *format)},
+                 {"json", Json::parse(FormatDesignJson(design, analysis))},
+                 {"trimTable", std::move(trim_table)},
+                 {"geometry", GeometryJson(design, analysis, *format)}});
+  });
+}
+
+std::string BalanceText(const std::string& file_text, const std::string& readings_json,
+                        const std::string& sep) {
+  return Guarded([&] {
+    const auto format = FormatOf(sep);
+    if (!format) return Failure(kBadSeparator);
+    auto read = ReadDesign(file_text);
+    if (const auto* error = std::get_if<DesignFileError>(&read)) return FileFailure(*error);
+    auto readings = ReadingsOf(readings_json);
+    if (const auto* failure = std::get_if<std::string>(&readings)) return *failure;
+    Design design = std::get<Design>(std::move(read));
+    design.balance = std::get<BalanceReadings>(readings);
+    auto analysed = Analyse(std::move(design));
+    if (const auto* failure = std::get_if<std::string>(&analysed)) return *failure;
+    const auto& [weighed, analysis] = std::get<Analysed>(analysed);
+    std::vector<ResultLine> lines;
+    for (ResultLine& line : DesignResultLines(weighed, analysis, *format)) {
+      if (line.id == ResultId::kWeighing || line.id == ResultId::kBallast ||
+          line.id == ResultId::kBattery)
+        lines.push_back(std::move(line));
+    }
+    const BalanceReadings& r = *weighed.balance;
+    const BalanceResult& b = *analysis.balance;
+    const bool weighed_something = b.verdict != BalanceVerdict::kNoWeight;
+    Json out = {
+        {"ok", true},
+        {"lines", LinesJson(lines)},
+        {"ballast", BallastAdvice(b, r, analysis.cg, weighed.units, *format)},
+        {"battery", BatteryAdvice(b, r, weighed.units, *format)},
+        {"totalWeight", ResultWeight(b.total_weight, *format)},
+        {"target", ResultLength(analysis.cg, weighed.units, *format)},
+        {"staticMargin", analysis.static_margin},
+    };
+    if (weighed_something) {
+      out["measuredCg"] = ResultLength(b.measured_cg, weighed.units, *format);
+      out["measuredMargin"] = b.static_margin;
+    }
+    return Text(out);
+  });
+}
+
+std::string Version() { return QUELLAR_VERSION; }
+
+}  // namespace quellar::web
+
+EMSCRIPTEN_BINDINGS(quellar_core) {
+  emscripten::function("calculate", &quellar::web::Calculate);
+  emscripten::function("readDesign", &quellar::web::ReadDesignText);
+  emscripten::function("writeDesign", &quellar::web::WriteDesignText);
+  emscripten::function("analyse", &quellar::web::AnalyseDesignText);
+  emscripten::function("balance", &quellar::web::BalanceText);
+  emscripten::function("version", &quellar::web::Version);
+}

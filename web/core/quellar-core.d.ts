@@ -1,0 +1,135 @@
+// The web page's core module (quellar-core.mjs, built by scripts/build-wasm
+// into build-wasm/web/). Every function but version() returns one JSON
+// object text: parse it and read "ok". On failure "error" holds the
+// Portuguese sentence the desktop program shows.
+//
+// `sep` is the decimal separator of the numbers in texts: "," or ".".
+
+export interface QuellarCore {
+  // CalculateResult: the calculator's two texts, 15 significant digits.
+  calculate(root: string, tip: string, sweep: string, sep: string): string;
+  // ReadDesignResult: the design file read and written back canonically,
+  // as an object.
+  readDesign(fileText: string): string;
+  // WriteDesignResult: a design object's JSON text (read as a file is, with
+  // the same checks) written as the desktop saves it.
+  writeDesign(designJsonText: string): string;
+  // AnalyseResult.
+  analyse(fileText: string, sep: string): string;
+  // BalanceResult: the design with `readingsJson` (BalanceReadings) as its
+  // weighing.
+  balance(fileText: string, readingsJson: string, sep: string): string;
+  // The program's version, e.g. "1.0.0" (plain text, not JSON).
+  version(): string;
+}
+
+export default function createQuellarCore(options?: object): Promise<QuellarCore>;
+
+export interface Failure {
+  ok: false;
+  error: string;
+  // calculate: "root", "tip", "sweep" or "root_and_tip" (a zero divisor);
+  // analyse and balance: the design field ("root_chord", "panels", "span",
+  // "tip_chord", "sweep", "static_margin", "balance", "airfoil", "twist",
+  // "elevon", "flight_weight", "design_lift") when the core names one.
+  field?: string;
+  kind?: "EConvertError" | "EZeroDivide" | "EInvalidOp";  // calculate
+  panel?: number;  // 1-based; 0 when the fault is not a panel's
+  line?: number;  // file errors: 1-based, 0 when the fault has no place
+  column?: number;
+  key?: string;  // balance: the reading that is not a number
+}
+
+export interface CalculateResult {
+  ok: true;
+  normal: string;
+  forward: string;
+}
+
+export interface ReadDesignResult {
+  ok: true;
+  design: object;  // the file's JSON object ("format", "version", ...)
+}
+
+export interface WriteDesignResult {
+  ok: true;
+  text: string;
+}
+
+export interface ResultLine {
+  // span, area, aspect_ratio, taper, mac, mac_position, np, np_geometric,
+  // cl_alpha, static_margin, cg, cg_range, section_airfoil, zero_lift_angle,
+  // wing_moment, trim, trim_speed, wing_loading, elevon_derivatives,
+  // panknin, weighing, ballast, battery
+  id: string;
+  label: string;
+  value: string;
+  explanation: string;
+}
+
+// [x, y]: x back from the root's leading edge, y along the span (the right
+// half's y >= 0), millimetres. The left half is the mirror image.
+export type PlanPoint = [number, number];
+
+export interface DrawnSection {
+  y: number;
+  xLeading: number;
+  chord: number;
+  twist: number;  // degrees, leading edge up positive
+  airfoil: string;  // as the results name it
+  // At true chord: [x back from the section's leading edge, z up], mm,
+  // from the trailing edge over the upper surface and back; empty for the
+  // flat plate.
+  contour: [number, number][];
+}
+
+export interface Geometry {
+  units: "mm" | "in";  // the unit the design is shown in (numbers stay mm)
+  outline: PlanPoint[];  // right half: leading edge outward, trailing edge back
+  panelJoins: [PlanPoint, PlanPoint][];
+  elevons: [PlanPoint, PlanPoint, PlanPoint, PlanPoint][];  // hinge in, hinge out, TE out, TE in
+  mac: [PlanPoint, PlanPoint];
+  npGeometric: number;
+  np: number;
+  cg: number;
+  cgForwardLimit: number;
+  cgAftLimit: number;
+  halfSpan: number;
+  xMin: number;
+  xMax: number;
+  // The drawing's length labels ("187,5 mm"): mac, np, npGeometric, cg,
+  // span, rootChord, tipChord.
+  labels: Record<"mac" | "np" | "npGeometric" | "cg" | "span" | "rootChord" | "tipChord", string>;
+  sections: DrawnSection[];  // root first, then each panel's tip
+}
+
+export interface AnalyseResult {
+  ok: true;
+  lines: ResultLine[];
+  report: string;  // what quellar-cg --design prints
+  json: object;  // what quellar-cg --design --json prints
+  trimTable: { deflection: string; alpha: string; cl: string; speed: string }[];
+  geometry: Geometry;
+}
+
+// Grams and millimetres (as the file holds them); a missing reading is 0.
+export interface BalanceReadings {
+  front_weight?: number;
+  front_position?: number;
+  rear_weight?: number;
+  rear_position?: number;
+  ballast_position?: number;
+  battery_weight?: number;  // 0: no battery move asked for
+}
+
+export interface BalanceResult {
+  ok: true;
+  lines: ResultLine[];  // weighing, ballast, battery (as the report has them)
+  ballast: string;  // the ballast advice
+  battery: string;  // the battery advice, "" when none was asked for
+  totalWeight: string;  // "600,0 g"
+  target: string;  // the CG for the chosen margin, "187,5 mm"
+  staticMargin: number;  // the chosen margin, % of the MAC
+  measuredCg?: string;  // with weight on the supports
+  measuredMargin?: number;  // % of the MAC, likewise
+}
