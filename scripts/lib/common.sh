@@ -68,6 +68,9 @@ BENCH_PACKAGES=(libbenchmark-dev)
 # The web build: the core for WebAssembly (scripts/build-wasm), GoogleTest's
 # sources for its tests, run by node (installed with the machine).
 WEB_PACKAGES=(emscripten googletest)
+# The web page's tests (scripts/test-web): Debian's Chromium, driven headless
+# by playwright-core from npm.
+WEB_PACKAGES+=(chromium)
 
 # The 64-bit ARM cross check (scripts/check-aarch64).
 AARCH64_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)

@@ -29,6 +29,19 @@ export async function launch() {
   });
 }
 
+// A browser with a profile of its own in a new folder (Chromium installs
+// nothing from an incognito context, which newContext makes).
+export async function launchWithProfile() {
+  const { mkdtempSync } = await import('node:fs');
+  const { tmpdir } = await import('node:os');
+  return chromium.launchPersistentContext(mkdtempSync(join(tmpdir(), 'quellar-web-profile-')), {
+    executablePath: process.env.QUELLAR_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox'],
+    locale: 'pt-BR',
+  });
+}
+
 // A new context (empty cache and storage) and page in Portuguese, or in
 // `locale`, failing the test on any page error.
 export async function openPage(browser, { locale = 'pt-BR', viewport = { width: 1280, height: 900 }, url } = {}) {
