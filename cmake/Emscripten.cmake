@@ -26,6 +26,7 @@ set(nlohmann_json_DIR /usr/share/cmake/nlohmann_json CACHE PATH "")
 add_compile_options(-fexceptions)
 # Programs run by node (the tests) see the machine's files and carry their
 # WebAssembly inside the JavaScript: node 18 and later would fetch a separate
-# .wasm file by URL, which fails for a path. web/core sets its own.
+# .wasm file by URL, which fails for a path. printf writes a long double's
+# own digits (by default it goes through double). web/core sets its own.
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sSINGLE_FILE=1
-                 -sEXIT_RUNTIME=1)
+                 -sEXIT_RUNTIME=1 -sPRINTF_LONG_DOUBLE=1)

@@ -1,6 +1,5 @@
 // Airfoils by name and from coordinate files, and their thin-airfoil data,
 // against published ordinates and published thin-airfoil results.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,8 +1,10 @@
 // The exact decimal conversions against the standard library's <charconv>
-// (here libstdc++, which has it): random doubles of the whole range, random
-// decimal texts of up to 25 digits, and texts on, just above and just below
-// the midpoints between neighbouring doubles. Random draws print their seed;
-// rerun with QUELLAR_SEED=<seed> to replay a failure.
+// (here libstdc++, which has it; where the library has no floating-point
+// <charconv>, as the WebAssembly build's libc++, against the C library's
+// printf and strtod, which convert exactly too): random doubles of the whole
+// range, random decimal texts of up to 25 digits, and texts on, just above
+// and just below the midpoints between neighbouring doubles. Random draws
+// print their seed; rerun with QUELLAR_SEED=<seed> to replay a failure.
 #include "quellar/exact_decimal.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -26,6 +29,8 @@ namespace quellar {
 namespace {
 
 using testing::Seed;
+
+#if defined(__cpp_lib_to_chars)
 
 std::string ToCharsFixed(double x, int decimals) {
   char buffer[800];
@@ -49,6 +54,38 @@ std::optional<double> FromChars(const std::string& text) {
     return std::nullopt;
   return value;
 }
+
+#else
+
+// to_chars with a precision is printf's %.*f and %.*g in the "C" locale.
+std::string Printed(const char* format, int precision, double x) {
+  char buffer[800];
+  const int n = std::snprintf(buffer, sizeof buffer, format, precision, x);
+  return n > 0 && n < static_cast<int>(sizeof buffer)
+             ? std::string(buffer, static_cast<std::size_t>(n))
+             : "(snprintf failed)";
+}
+
+std::string ToCharsFixed(double x, int decimals) { return Printed("%.*f", decimals, x); }
+
+std::string ToCharsGeneral(double x, int digits) { return Printed("%.*g", digits, x); }
+
+// What from_chars would make of the whole text: strtod's value of a text
+// from_chars reads (no blank, "+", hexadecimal or name ahead of it), nothing
+// when it is infinite or a nonzero text rounds to zero.
+std::optional<double> FromChars(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789.-+eE") != std::string::npos ||
+      text[0] == '+')
+    return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+  const std::string digits = text.substr(0, text.find_first_of("eE"));
+  if (value == 0 && digits.find_first_of("123456789") != std::string::npos) return std::nullopt;
+  return value;
+}
+
+#endif
 
 std::string Bits(std::optional<double> x) {
   if (!x) return "none";
@@ -196,9 +233,14 @@ constexpr bool kLongDoubleHoldsMidpoints =
 // exponent of the first: "d.ddd...e<exponent>" with no trailing zeros.
 std::string ExactText(long double x) {
   char buffer[1200];
+#if defined(__cpp_lib_to_chars)
   const auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 800);
   std::string text(buffer, end);
+#else
+  std::snprintf(buffer, sizeof buffer, "%.800Le", x);
+  std::string text(buffer);
+#endif
   const std::size_t e = text.find('e');
   std::string mantissa = text.substr(0, e);
   while (mantissa.back() == '0') mantissa.pop_back();

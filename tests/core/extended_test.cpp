@@ -2,7 +2,6 @@
 // every processor, including those whose long double is another format.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -113,7 +112,7 @@ TEST(Extended, PairedDivisionEqualsTwoDivisions) {
 }
 
 TEST(Extended, NarrowingToDoubleRoundsToNearestEven) {
-  const double one_ulp_up = std::bit_cast<double>(std::bit_cast<std::uint64_t>(1.0) + 1);
+  const double one_ulp_up = __builtin_bit_cast(double, __builtin_bit_cast(std::uint64_t, 1.0) + 1);
   const struct {
     Extended in;
     double out;
@@ -127,8 +126,8 @@ TEST(Extended, NarrowingToDoubleRoundsToNearestEven) {
       {X(0x3BCC, 0x8000000000000000u), 0.0},  // half the smallest subnormal: tie to zero
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(RoundToDouble(c.in)),
-              std::bit_cast<std::uint64_t>(c.out))
+    EXPECT_EQ(__builtin_bit_cast(std::uint64_t, RoundToDouble(c.in)),
+              __builtin_bit_cast(std::uint64_t, c.out))
         << std::hex << c.in.sign_exponent << ":" << c.in.significand;
   }
 }

@@ -66,7 +66,17 @@ mode_t ModeOf(const std::string& path) {
   return info.st_mode & 07777;
 }
 
+// Under node (the WebAssembly build's tests) files are made with node's
+// own umask and no file size limit holds: the tests of those skip there.
+constexpr bool kNodeFileSystem =
+#ifdef __EMSCRIPTEN__
+    true;
+#else
+    false;
+#endif
+
 TEST(WriteFileAtomically, WritesANewFileWithTheUmasksPermissions) {
+  if (kNodeFileSystem) GTEST_SKIP() << "node's file system keeps its own umask";
   ScratchFolder folder;
   const mode_t saved = ::umask(027);
   const auto error = WriteFileAtomically(folder / "asa.quellar", "{ \"nova\": true }\n");
@@ -127,6 +137,8 @@ TEST(WriteFileAtomically, AFailureLeavesEverythingAsItWas) {
   for (const FailedWrite& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.needs_permission_checks && ::geteuid() == 0) continue;
+    // No file size limit to fill under node.
+    if (kNodeFileSystem && std::string(c.what) == "full disk") continue;
     ScratchFolder folder;
     std::string path = folder / "asa.quellar";
     Put(path, old);

@@ -32,6 +32,10 @@ std::string RadixOf(const char* name) {
 class LocaleSeparatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the WebAssembly build's C library has no locales (the page gives its "
+                    "separator)";
+#endif
     ASSERT_EQ(RadixOf(kComma), ",") << kComma << " is not generated";
     ASSERT_EQ(RadixOf(kTwoByte), "\xD9\xAB") << kTwoByte << " is not generated";
   }
