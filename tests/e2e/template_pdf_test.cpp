@@ -35,6 +35,24 @@ const char kWing[] = R"({
 }
 )";
 
+// The same wing with airfoils, washout and an elevon: its template has rib
+// pages. The 210 mm root rib is wider than a portrait A4 page's 190 mm.
+const char kWingWithAirfoils[] = R"({
+  "format": "quellar-wing",
+  "version": 2,
+  "name": "Asa de teste 1500",
+  "root_chord": 210,
+  "root": { "airfoil": "NACA 2412", "twist": 0 },
+  "panels": [
+    { "span": 300, "tip_chord": 180, "sweep": 20, "airfoil": "NACA 2412", "twist": -1 },
+    { "span": 450, "tip_chord": 120, "sweep": 60, "airfoil": "NACA 0012", "twist": -3,
+      "elevon": { "hinge": 0.75 } }
+  ],
+  "static_margin": 10,
+  "units": "mm"
+}
+)";
+
 struct Run {
   int exit_code = -1;
   QString out;
@@ -135,16 +153,39 @@ class TemplatePdfTest : public QObject {
   QString wing_;
   QJsonObject results_;  // quellar-cg --design --json
 
-  QString Export(const QString& name, const QStringList& environment) {
+  QString Export(const QString& name, const QStringList& environment,
+                 const QString& wing = QString()) {
     const QString pdf = dir_.filePath(name);
-    const Run run =
-        RunWithoutDisplay(QStringLiteral(QUELLAR_APP),
-                          {QStringLiteral("--export-template"), wing_, pdf}, environment);
+    const Run run = RunWithoutDisplay(
+        QStringLiteral(QUELLAR_APP),
+        {QStringLiteral("--export-template"), wing.isEmpty() ? wing_ : wing, pdf}, environment);
     if (run.exit_code != 0 || !run.err.isEmpty()) {
       qWarning("export failed (%d): %s", run.exit_code, qPrintable(run.err));
       return {};
     }
     return pdf;
+  }
+
+  QString Write(const QString& name, const QByteArray& contents) {
+    const QString path = dir_.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+    file.write(contents);
+    return path;
+  }
+
+  // Each page's text, whitespace folded; [0] is page 1.
+  QStringList PageTexts(const QString& pdf) {
+    const QString info = Tool("pdfinfo", {pdf});
+    const int pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info).captured(1).toInt();
+    QStringList texts;
+    for (int page = 1; page <= pages; ++page) {
+      const QString n = QString::number(page);
+      texts << Folded(Tool("pdftotext", {QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
+                                         QStringLiteral("-")}));
+    }
+    return texts;
   }
 
   QImage Page(const QString& pdf, int page) {
@@ -287,40 +328,128 @@ class TemplatePdfTest : public QObject {
                : QStringLiteral(": CG a %1 mm do bordo de ataque").arg(distance));
       QVERIFY2(tiles.contains(expected), qPrintable(expected));
     }
+    // A flat wing has no rib pages.
+    QVERIFY(!tiles.contains(QStringLiteral("Nervura")));
   }
 
-  // Faults end with status 1 and one line on standard error, and leave no
-  // PDF behind.
+  // A wing with airfoils: after the wing's tiles come the rib pages (none
+  // for the flat wing, see textsOnThePages), each with both calibration
+  // bars; every page says "página p de N" with N the PDF's count, and the
+  // summary points at the first and last rib page. A rib wider than the
+  // page is tiled: the 600 mm root over at least 3 tiles whichever way the
+  // paper turns.
+  void ribPages_data() {
+    QTest::addColumn<QString>("paper_locale");
+    QTest::addColumn<int>("root_chord");
+    QTest::newRow("A4") << "pt_BR.UTF-8" << 210;
+    QTest::newRow("Letter") << "en_US.UTF-8" << 210;
+    QTest::newRow("wide root on A4") << "pt_BR.UTF-8" << 600;
+  }
+  void ribPages() {
+    QFETCH(QString, paper_locale);
+    QFETCH(int, root_chord);
+    const QString wing = Write(
+        QStringLiteral("perfis%1.quellar").arg(root_chord),
+        QByteArray(kWingWithAirfoils)
+            .replace("\"root_chord\": 210", "\"root_chord\": " + QByteArray::number(root_chord)));
+    const QString pdf = Export(QStringLiteral("nervuras%1.pdf").arg(root_chord),
+                               {QStringLiteral("LC_PAPER=") + paper_locale}, wing);
+    QVERIFY(!pdf.isEmpty());
+    const QStringList texts = PageTexts(pdf);
+    const int pages = static_cast<int>(texts.size());
+    int first_rib = 0;
+    QString ribs;
+    for (int page = 2; page <= pages; ++page) {
+      const QString& text = texts[page - 1];
+      QVERIFY2(text.contains(QStringLiteral("página %1 de %2").arg(page).arg(pages)),
+               qPrintable(text));
+      const bool tile = text.contains(QStringLiteral("gabarito 1:1 · folha"));
+      const bool rib = text.contains(QStringLiteral("nervuras 1:1"));
+      QVERIFY2(tile != rib, qPrintable(text));
+      if (rib && first_rib == 0) first_rib = page;
+      QVERIFY2(!tile || first_rib == 0, "a tile after the rib pages");
+      if (rib) ribs += text;
+    }
+    QVERIFY(first_rib > 2);
+    QVERIFY2(texts[0].contains(QStringLiteral("(páginas %1 a %2)").arg(first_rib).arg(pages)),
+             qPrintable(texts[0]));
+    for (const QString& caption :
+         {QStringLiteral("Nervura: raiz · NACA 2412 · corda %1 mm").arg(root_chord),
+          QStringLiteral("Nervura: junção 1 · NACA 2412 · corda 180 mm · torção -1° sobre o "
+                         "bordo de fuga"),
+          QStringLiteral("Nervura: ponta · NACA 0012 · corda 120 mm · torção -3° sobre o bordo "
+                         "de fuga"),
+          QStringLiteral("marcas 1 a 9: painel 1 (ponta) · (1) a (9): painel 2 (raiz) · "
+                         "articulação do elevon do painel 2 a 75 % da corda")}) {
+      QVERIFY2(ribs.contains(caption), qPrintable(caption));
+    }
+    if (root_chord == 600) {
+      for (const char* tile : {"A1", "B1", "C1"}) {
+        QVERIFY2(ribs.contains(QStringLiteral("nervuras 1:1 · raiz, folha %1").arg(tile)), tile);
+      }
+    }
+    for (const int page : {first_rib, pages}) {
+      const std::vector<int> bars = SolidBars(Page(pdf, page));
+      QCOMPARE(static_cast<int>(bars.size()), 2);
+      QVERIFY2(std::abs(bars[0] - 100 * kPixelsPerMm) <= 2, qPrintable(QString::number(bars[0])));
+      QVERIFY2(std::abs(bars[1] - 101.6 * kPixelsPerMm) <= 2, qPrintable(QString::number(bars[1])));
+    }
+  }
+
+  // Faults end with status 1 and one line on standard error (2 for a usage
+  // error), and leave no PDF behind.
   void faults_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("contents");
     QTest::addColumn<QString>("says");  // once in the message
+    QTest::addColumn<int>("status");
     const QStringList in_out{QStringLiteral("IN"), QStringLiteral("OUT")};
     const QString wing = QString::fromLatin1(kWing);
-    QTest::newRow("missing output") << QStringList{QStringLiteral("IN")} << wing << "uso:";
+    const QString airfoils = QString::fromLatin1(kWingWithAirfoils);
+    const auto with = [&](QStringList options) { return options << in_out; };
+    QTest::newRow("missing output") << QStringList{QStringLiteral("IN")} << wing << "uso:" << 2;
+    QTest::newRow("unknown option") << with({QStringLiteral("--pivot"), QStringLiteral("0.5")})
+                                    << wing << "opção desconhecida: --pivot" << 2;
+    QTest::newRow("pivot not a number")
+        << with({QStringLiteral("--rib-pivot"), QStringLiteral("meio")}) << airfoils
+        << "--rib-pivot: “meio”" << 2;
+    QTest::newRow("slot of two numbers")
+        << with({QStringLiteral("--spar-slot"), QStringLiteral("0.3:8")}) << airfoils
+        << "--spar-slot: “0.3:8”" << 2;
+    QTest::newRow("option without its value")
+        << QStringList{QStringLiteral("IN"), QStringLiteral("OUT"), QStringLiteral("--rib-pivot")}
+        << airfoils << "--rib-pivot pede um valor" << 2;
+    QTest::newRow("pivot beyond the chord")
+        << with({QStringLiteral("--rib-pivot"), QStringLiteral("1.5")}) << airfoils
+        << "o pivô da torção deve estar entre 0 e 1" << 1;
+    QTest::newRow("slot deeper than the tip")
+        << with({QStringLiteral("--spar-slot"), QStringLiteral("0.3:8:15")}) << airfoils
+        << "ponta do painel 2: o rasgo da longarina não cabe" << 1;
     QTest::newRow("no such file") << QStringList{QStringLiteral("nowhere.quellar"),
                                                  QStringLiteral("OUT")}
-                                  << QString() << "nowhere.quellar: ";
-    QTest::newRow("not JSON") << in_out << QStringLiteral("{ \"format\": ") << "linha 1, coluna";
+                                  << QString() << "nowhere.quellar: " << 1;
+    QTest::newRow("not JSON") << in_out << QStringLiteral("{ \"format\": ") << "linha 1, coluna"
+                              << 1;
     QTest::newRow("invalid design") << in_out
                                     << QString(wing).replace(QStringLiteral("\"root_chord\": 210"),
                                                              QStringLiteral("\"root_chord\": 0"))
-                                    << "corda da raiz";
+                                    << "corda da raiz" << 1;
     QTest::newRow("too many pages")
         << in_out
         << QString(wing)
                .replace(QStringLiteral("\"root_chord\": 210"),
                         QStringLiteral("\"root_chord\": 50000"))
                .replace(QStringLiteral("\"span\": 450"), QStringLiteral("\"span\": 50000"))
-        << "o limite é 500";
+        << "o limite é 500" << 1;
     QTest::newRow("output folder missing")
         << QStringList{QStringLiteral("IN"), QStringLiteral("no/such/folder/out.pdf")} << wing
-        << "out.pdf: ";
+        << "out.pdf: " << 1;
   }
   void faults() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, contents);
     QFETCH(QString, says);
+    QFETCH(int, status);
     const QString in = dir_.filePath(QStringLiteral("fault.quellar"));
     const QString out = dir_.filePath(QStringLiteral("fault.pdf"));
     QFile::remove(out);
@@ -334,11 +463,14 @@ class TemplatePdfTest : public QObject {
         args << in;
       else if (a == QLatin1String("OUT"))
         args << out;
+      else if (a.startsWith(QLatin1String("--")) ||
+               (args.size() > 1 && args.last().startsWith(QLatin1String("--"))))
+        args << a;  // an option or its value
       else
         args << dir_.filePath(a);
     }
     const Run run = RunWithoutDisplay(QStringLiteral(QUELLAR_APP), args);
-    QCOMPARE(run.exit_code, 1);
+    QCOMPARE(run.exit_code, status);
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY2(run.err.startsWith(QLatin1String("quellar: ")), qPrintable(run.err));
     QVERIFY2(run.err.count(says) == 1, qPrintable(run.err));

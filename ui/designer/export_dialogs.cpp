@@ -1,10 +1,13 @@
 #include "export_dialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,13 +63,39 @@ bool SaveTarget::MayWrite() {
   return box.clickedButton() == replace;
 }
 
+namespace {
+
+QDoubleSpinBox* RibBox(QWidget* parent, const char* name, const QString& accessible, double low,
+                       double high, double value, const QString& suffix) {
+  auto* box = new QDoubleSpinBox(parent);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setAccessibleName(accessible);
+  box->setRange(low, high);
+  box->setDecimals(2);
+  box->setSingleStep(suffix.isEmpty() ? 0.05 : 1);
+  box->setSuffix(suffix);
+  box->setValue(value);
+  return box;
+}
+
+}  // namespace
+
 TemplateExportDialog::TemplateExportDialog(const QString& path, QPageSize::PageSizeId paper,
-                                           std::function<long(QPageSize::PageSizeId)> pages,
-                                           QWidget* parent)
+                                           PageCounter pages, bool ribs, QWidget* parent)
     : QDialog(parent),
       pages_(std::move(pages)),
       paper_(new QComboBox(this)),
       page_count_(new QLabel(this)),
+      pivot_(new QComboBox(this)),
+      pivot_fraction_(RibBox(this, "ribPivotFraction", QStringLiteral("Fração da corda do eixo"), 0,
+                             1, 0.25, QString())),
+      slot_(new QCheckBox(QStringLiteral("&Rasgo da longarina"), this)),
+      slot_position_(RibBox(this, "sparSlotPosition", QStringLiteral("Posição do rasgo"), 0.01,
+                            0.99, 0.3, QString())),
+      slot_width_(RibBox(this, "sparSlotWidth", QStringLiteral("Largura do rasgo"), 0.1, kMaxLength,
+                         6, QStringLiteral(" mm"))),
+      slot_depth_(RibBox(this, "sparSlotDepth", QStringLiteral("Profundidade do rasgo"), 0.1,
+                         kMaxLength, 6, QStringLiteral(" mm"))),
       target_(new SaveTarget(path, QStringLiteral("Documentos PDF (*.pdf)"), this)) {
   setObjectName(QStringLiteral("templateExportDialog"));
   setWindowTitle(QStringLiteral("Exportar gabarito"));
@@ -76,7 +105,37 @@ TemplateExportDialog::TemplateExportDialog(const QString& path, QPageSize::PageS
   paper_->addItem(QStringLiteral("Carta (Letter, 8,5 × 11 in)"),
                   static_cast<int>(QPageSize::Letter));
   page_count_->setObjectName(QStringLiteral("templatePageCount"));
+
+  pivot_->setObjectName(QStringLiteral("ribPivot"));
+  pivot_->setAccessibleName(QStringLiteral("Eixo da torção"));
+  pivot_->addItem(QStringLiteral("bordo de fuga"), 1.0);
+  pivot_->addItem(QStringLiteral("bordo de ataque"), 0.0);
+  pivot_->addItem(QStringLiteral("fração da corda:"), -1.0);
+  slot_->setObjectName(QStringLiteral("sparSlot"));
+  auto* ribs_box = new QGroupBox(QStringLiteral("Nervuras"), this);
+  auto* ribs_form = new QFormLayout(ribs_box);
+  auto* pivot_row = new QHBoxLayout;
+  pivot_row->addWidget(pivot_);
+  pivot_row->addWidget(pivot_fraction_);
+  pivot_row->addStretch(1);
+  auto* pivot_label = new QLabel(QStringLiteral("Eixo da &torção:"), ribs_box);
+  pivot_label->setBuddy(pivot_);
+  ribs_form->addRow(pivot_label, pivot_row);
+  auto* slot_row = new QHBoxLayout;
+  slot_row->addWidget(slot_position_);
+  slot_row->addWidget(new QLabel(QStringLiteral("da corda,"), ribs_box));
+  slot_row->addWidget(slot_width_);
+  slot_row->addWidget(new QLabel(QStringLiteral("×"), ribs_box));
+  slot_row->addWidget(slot_depth_);
+  slot_row->addStretch(1);
+  ribs_form->addRow(slot_, slot_row);
   SetPaper(paper);
+  if (!ribs) {
+    ribs_box->setEnabled(false);
+    ribs_form->addRow(new QLabel(
+        QStringLiteral("Sem páginas de nervuras: nenhuma seção tem perfil com contorno."),
+        ribs_box));
+  }
 
   auto* form = new QFormLayout;
   auto* paper_label = new QLabel(QStringLiteral("&Papel:"), this);
@@ -94,10 +153,15 @@ TemplateExportDialog::TemplateExportDialog(const QString& path, QPageSize::PageS
   note->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(ribs_box);
   layout->addWidget(note);
   auto* buttons = OkCancel(this, QStringLiteral("E&xportar"));
   layout->addWidget(buttons);
   connect(paper_, &QComboBox::currentIndexChanged, this, &TemplateExportDialog::Update);
+  connect(pivot_, &QComboBox::currentIndexChanged, this, &TemplateExportDialog::Update);
+  connect(slot_, &QCheckBox::toggled, this, &TemplateExportDialog::Update);
+  for (QDoubleSpinBox* box : {pivot_fraction_, slot_position_, slot_width_, slot_depth_})
+    connect(box, &QDoubleSpinBox::valueChanged, this, &TemplateExportDialog::Update);
   connect(target_, &SaveTarget::pathChanged, this, [this, buttons] {
     buttons->button(QDialogButtonBox::Ok)->setEnabled(!this->path().isEmpty());
   });
@@ -118,9 +182,21 @@ void TemplateExportDialog::SetPaper(QPageSize::PageSizeId paper) {
   Update();
 }
 
+RibTemplateSettings TemplateExportDialog::ribs() const {
+  RibTemplateSettings ribs;
+  const double pivot = pivot_->currentData().toDouble();
+  ribs.pivot = pivot < 0 ? pivot_fraction_->value() : pivot;
+  if (slot_->isChecked())
+    ribs.slot = SparSlot{slot_position_->value(), slot_width_->value(), slot_depth_->value()};
+  return ribs;
+}
+
 void TemplateExportDialog::Update() {
+  pivot_fraction_->setEnabled(pivot_->currentData().toDouble() < 0);
+  for (QDoubleSpinBox* box : {slot_position_, slot_width_, slot_depth_})
+    box->setEnabled(slot_->isChecked());
   if (!pages_) return;
-  const long count = pages_(paper());
+  const long count = pages_(paper(), ribs());
   QString text = count == 1 ? QStringLiteral("1 página") : QStringLiteral("%1 páginas").arg(count);
   if (count > kMaxTemplatePages)
     text += QStringLiteral(": mais do que as %1 que um gabarito pode ter").arg(kMaxTemplatePages);

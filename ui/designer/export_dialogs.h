@@ -8,8 +8,11 @@
 #include <functional>
 
 #include "picture_export.h"
+#include "quellar/rib_template.h"
 
+class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -45,25 +48,37 @@ class SaveTarget : public QWidget {
 };
 
 // "Exportar gabarito": the paper (A4 or Letter, the locale's by default,
-// with the number of pages it takes) and the PDF's file name.
+// with the number of pages it takes), how the ribs are drawn (the twist's
+// pivot: trailing edge by default, leading edge or a chord fraction; a spar
+// slot, off by default) and the PDF's file name.
 class TemplateExportDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // `pages` tells how many pages the template takes on a paper.
-  TemplateExportDialog(const QString& path, QPageSize::PageSizeId paper,
-                       std::function<long(QPageSize::PageSizeId)> pages, QWidget* parent = nullptr);
+  using PageCounter = std::function<long(QPageSize::PageSizeId, const RibTemplateSettings&)>;
+  // `pages` tells how many pages the template takes on a paper with the
+  // ribs drawn so; `ribs`: whether the template has rib pages (otherwise
+  // their settings are off, with a note saying why).
+  TemplateExportDialog(const QString& path, QPageSize::PageSizeId paper, PageCounter pages,
+                       bool ribs, QWidget* parent = nullptr);
   QString path() const { return target_->path(); }
   QPageSize::PageSizeId paper() const;
+  RibTemplateSettings ribs() const;
   void accept() override;
   void SetPaper(QPageSize::PageSizeId paper);
 
  private:
   void Update();
 
-  std::function<long(QPageSize::PageSizeId)> pages_;
+  PageCounter pages_;
   QComboBox* paper_;
   QLabel* page_count_;
+  QComboBox* pivot_;
+  QDoubleSpinBox* pivot_fraction_;
+  QCheckBox* slot_;
+  QDoubleSpinBox* slot_position_;
+  QDoubleSpinBox* slot_width_;
+  QDoubleSpinBox* slot_depth_;
   SaveTarget* target_;
 };
 

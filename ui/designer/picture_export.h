@@ -1,4 +1,5 @@
-// The planform drawing as a picture file: PNG at a chosen size, or SVG.
+// The planform drawing as a picture file: PNG at a chosen size, or SVG
+// (with the rib templates at true size below it).
 #pragma once
 
 #include <QImage>
@@ -27,9 +28,14 @@ PictureFormat PictureFormatOf(const QString& path);
 QImage RenderPlanformPicture(const QSize& size, const Design& design,
                              const DesignAnalysis& analysis, const PlanformPaintStyle& style);
 
-// Writes the drawing of a valid design to `path` as `format`, `size` pixels
-// (the SVG's size and view box), atomically. Returns an empty text, or why
-// it could not be written (in Portuguese).
+// Writes the drawing of a valid design to `path` as `format`, `size` pixels,
+// atomically. The SVG's view box is that size, and when a section has an
+// airfoil with a contour (HasRibContours) it grows below (and wider, if a
+// rib is) by the rib templates stacked one under another at true size
+// (PaintRib; pivot at the trailing edge, no spar slot): the SVG's size is
+// given in millimetres, a unit of its view box being 25.4 / dpi mm at the
+// picture's resolution. Returns an empty text, or why it could not be
+// written (in Portuguese).
 QString ExportPlanformPicture(const QString& path, PictureFormat format, const QSize& size,
                               const Design& design, const DesignAnalysis& analysis,
                               const PlanformPaintStyle& style);

@@ -184,6 +184,49 @@ TemplateLayout LayOutTemplate(const Design& design, const DesignAnalysis& analys
   return layout;
 }
 
+RibLayout LayOutRibs(const std::vector<QRectF>& extents,
+                     const std::vector<TemplateContent>& contents, const QSizeF& window) {
+  RibLayout layout;
+  layout.grids.resize(extents.size());
+  const QSizeF step(window.width() - kTileOverlap, window.height() - kTileOverlap);
+  double used = 0;  // down the current page of whole ribs
+  for (std::size_t i = 0; i < extents.size(); ++i) {
+    const QRectF& extent = extents[i];
+    if (extent.width() <= window.width() && extent.height() <= window.height()) {
+      if (layout.pages.empty() || layout.pages.back().tile >= 0 ||
+          used + extent.height() > window.height()) {
+        layout.pages.emplace_back();
+        used = 0;
+      }
+      layout.pages.back().ribs.push_back({i, QPointF(-extent.left(), used - extent.top())});
+      used += extent.height();
+      continue;
+    }
+    const int columns = TilesAlong(extent.width(), window.width());
+    const int rows = TilesAlong(extent.height(), window.height());
+    if (static_cast<long>(columns) * rows > kMaxLaidOutTiles) {
+      layout.needed += static_cast<long>(columns) * rows;
+      continue;
+    }
+    TemplateLayout& grid = layout.grids[i];
+    grid.extent = extent;
+    grid.window = window;
+    grid.columns = columns;
+    grid.rows = rows;
+    const Grid whole{extent.topLeft(), columns, rows};
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const QRectF w = WindowAt(whole, window, step, column, row);
+        if (!CarriesContent(w, contents[i])) continue;
+        layout.pages.push_back({{{i, -w.topLeft()}}, static_cast<int>(grid.tiles.size())});
+        grid.tiles.push_back({column, row, w});
+      }
+    }
+  }
+  layout.needed += static_cast<long>(layout.pages.size());
+  return layout;
+}
+
 QString TileName(const Tile& tile) {
   QString letters;
   for (int n = tile.column + 1; n > 0; n = (n - 1) / 26) {

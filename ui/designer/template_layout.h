@@ -78,6 +78,33 @@ bool CarriesContent(const QRectF& window, const TemplateContent& content);
 TemplateLayout LayOutTemplate(const Design& design, const DesignAnalysis& analysis,
                               const QSizeF& printable);
 
+// Where the rib templates go, on pages showing `window` (the tiles' window)
+// each: whole ribs stacked down a page, as many as fit, each at the left;
+// a rib larger than the window tiled like the wing, its grid from its
+// extent's top-left corner by steps kTileOverlap shorter than the window,
+// only the tiles carrying part of it printed. Drawing coordinates are each
+// rib's own.
+struct RibPlacement {
+  std::size_t rib = 0;
+  QPointF offset;  // a page's point, mm from the window's top-left, is the drawing's plus this
+};
+struct RibPage {
+  std::vector<RibPlacement> ribs;  // the whole ribs on the page, or the tiled one
+  int tile = -1;                   // a tile's index in its rib's grid; -1: whole ribs
+};
+struct RibLayout {
+  std::vector<RibPage> pages;
+  // One per rib: its printed tiles when it is tiled (none otherwise).
+  std::vector<TemplateLayout> grids;
+  // The pages needed: pages.size(), or more when a rib's grid would take
+  // more than kMaxLaidOutTiles (it is then not laid out).
+  long needed = 0;
+};
+// `extents` and `contents` are the ribs' (RibExtent, RibContent); requires a
+// window wider and taller than kTileOverlap.
+RibLayout LayOutRibs(const std::vector<QRectF>& extents,
+                     const std::vector<TemplateContent>& contents, const QSizeF& window);
+
 // The tile's name on paper: its column as a letter and its row as a number
 // from 1 ("A1", "B1", ..., "A2"; columns past Z go on "AA", "AB", ...).
 QString TileName(const Tile& tile);

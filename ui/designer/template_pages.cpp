@@ -13,6 +13,7 @@
 #include "length_text.h"
 #include "planform_painter.h"
 #include "quellar/design_report.h"
+#include "rib_painter.h"
 #include "template_layout.h"
 
 namespace quellar::designer {
@@ -86,11 +87,11 @@ QString DesignName(const Design& design) {
   return design.name.empty() ? QStringLiteral("Asa sem nome") : QString::fromStdString(design.name);
 }
 
-// The printed tiles with the half wing on them, fitted into `box` (mm); the
-// tile `current` (an index, or -1) shaded; each tile's name and page number
-// in `points` (none when 0).
+// The printed tiles with `drawn` (the half wing, a rib) on them, fitted into
+// `box` (mm); the tile `current` (an index, or -1) shaded; each tile's name
+// and page number in `points` (none when 0).
 void PaintAssemblyMap(const Page& page, const QRectF& box, const TemplateLayout& layout,
-                      const Design& design, int current, double points) {
+                      const QPolygonF& drawn, int current, double points) {
   QRectF covered;
   for (const Tile& tile : layout.tiles) covered |= tile.window;
   const double fit = std::min(box.width() / covered.width(), box.height() / covered.height());
@@ -107,7 +108,7 @@ void PaintAssemblyMap(const Page& page, const QRectF& box, const TemplateLayout&
     painter.drawRect(QRectF(map(w.topLeft()), map(w.bottomRight())));
   }
   QPolygonF outline;
-  for (const QPointF& p : HalfWingOutline(design)) outline << map(p);
+  for (const QPointF& p : drawn) outline << map(p);
   painter.setPen(page.Pen(Qt::black, 0.25));
   painter.setBrush(Qt::NoBrush);
   painter.drawPolygon(outline);
@@ -161,20 +162,6 @@ void PaintRegistrationMark(QPainter& painter, QPointF centre, double scale) {
   painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
 }
 
-// The station's name on paper.
-QString StationName(std::size_t index, std::size_t count) {
-  if (index == 0) return QStringLiteral("raiz");
-  if (index + 1 == count) return QStringLiteral("ponta");
-  return QStringLiteral("junção %1").arg(index);
-}
-
-// "CG a 57,3 mm do bordo de ataque" (or "à frente do" when it lies ahead).
-QString CgFromLeadingEdge(double distance, const Design& design, const TemplateOptions& options) {
-  const QString length = FormatLengthLabel(std::abs(distance), design.units, options.format);
-  return distance < 0 ? QStringLiteral("CG %1 à frente do bordo de ataque").arg(length)
-                      : QStringLiteral("CG a %1 do bordo de ataque").arg(length);
-}
-
 // At every station, the CG's distance from its leading edge: a dimension
 // along the station from the leading edge to the CG, and its value.
 void PaintStationDistances(const Page& page, const QPointF& origin, const Design& design,
@@ -193,14 +180,14 @@ void PaintStationDistances(const Page& page, const QPointF& origin, const Design
     const bool tip = i + 1 == stations.size();
     const double label_u = tip ? u - 3 : u + (i == 0 ? 10 : 3);
     const QString text = StationName(i, stations.size()) + QStringLiteral(": ") +
-                         CgFromLeadingEdge(analysis.cg - s.x_leading, design, options);
+                         CgFromLeadingEdge(analysis.cg - s.x_leading, design.units, options.format);
     page.Text(label_u, (v_le + v_cg) / 2, text, 8,
               (tip ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, false, true);
   }
 }
 
 void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
-                      const Design& design, const DesignAnalysis& analysis,
+                      int rib_pages, const Design& design, const DesignAnalysis& analysis,
                       const TemplateOptions& options) {
   const double w = printable.width();
   page.Text(0, 0, DesignName(design), 18, Qt::AlignLeft | Qt::AlignTop, true);
@@ -236,9 +223,9 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
   v += 6.5;
   const QRectF map = wide ? QRectF(left, v, w - left, (printable.height() - v) * 0.6)
                           : QRectF(0, v, w * 0.55, printable.height() - v);
-  PaintAssemblyMap(page, map, layout, design, -1, 8);
+  PaintAssemblyMap(page, map, layout, HalfWingOutline(design), -1, 8);
   const int count = static_cast<int>(layout.tiles.size());
-  const QString how =
+  QString how =
       QStringLiteral(
           "%1 %2 em tamanho real, numa grade de %3 × %4 (colunas × linhas) da qual só se "
           "imprimem as folhas com parte da asa ou das marcas. Folhas vizinhas mostram a mesma "
@@ -250,6 +237,14 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
           .arg(layout.columns)
           .arg(layout.rows)
           .arg(static_cast<int>(kTileOverlap));
+  if (rib_pages > 0) {
+    how += QStringLiteral(
+               " Depois, as nervuras de cada estação em tamanho real (páginas %1 a %2), com a "
+               "corda, o CG, a articulação dos elevons e as marcas numeradas que casam a raiz "
+               "e a ponta de cada painel.")
+               .arg(count + 2)
+               .arg(count + 1 + rib_pages);
+  }
   if (wide) {
     page.Paragraph(QRectF(left, map.bottom() + 4, w - left, printable.height() - map.bottom() - 4),
                    how, 9);
@@ -258,12 +253,10 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
   }
 }
 
-void PaintFooter(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
-                 std::size_t index, int page_number, int page_count, const Design& design) {
+// Under a page's drawing (its window `top` mm high): the calibration bars,
+// solid, exactly 100 mm and 4 in, and the note to print at true size.
+void PaintCalibration(const Page& page, double top) {
   QPainter& painter = page.painter;
-  const double top = layout.window.height();
-  const double w = printable.width();
-  // The calibration bars: solid, exactly 100 mm and 4 in.
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
   painter.drawRect(page.Rect(QRectF(0, top + 4, 100, kBarHeight)));
@@ -273,6 +266,14 @@ void PaintFooter(const Page& page, const QSizeF& printable, const TemplateLayout
   page.Text(4 * kMillimetresPerInch + 3, top + 10 + kBarHeight / 2, QStringLiteral("4 in"), 8);
   page.Text(0, top + 18.5,
             QStringLiteral("imprima em tamanho real (100 %): as barras medem 100 mm e 4 in"), 8);
+}
+
+void PaintFooter(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
+                 std::size_t index, int page_number, int page_count, const Design& design) {
+  QPainter& painter = page.painter;
+  const double top = layout.window.height();
+  const double w = printable.width();
+  PaintCalibration(page, top);
   const Tile& tile = layout.tiles[index];
   page.Text(0, top + 24,
             QStringLiteral("%1 · gabarito 1:1 · folha %2 · página %3 de %4")
@@ -283,7 +284,7 @@ void PaintFooter(const Page& page, const QSizeF& printable, const TemplateLayout
 
   // The flight direction and where this page goes.
   const QRectF map(w - 42, top + 3, 42, 25);
-  PaintAssemblyMap(page, map, layout, design, static_cast<int>(index), 0);
+  PaintAssemblyMap(page, map, layout, HalfWingOutline(design), static_cast<int>(index), 0);
   const double arrow_u = map.left() - 8;
   painter.setPen(page.Pen(Qt::black, 0.3));
   painter.drawLine(page.At(arrow_u, top + 24), page.At(arrow_u, top + 8));
@@ -328,26 +329,12 @@ void PaintMarkNames(const Page& page, const QPointF& origin, const QSizeF& windo
   }
 }
 
-void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
-                   std::size_t index, int page_number, int page_count, const Design& design,
-                   const DesignAnalysis& analysis, const TemplateOptions& options) {
+// Where a tile's printed neighbours' edges fall, and the marks to line them
+// up by; `origin` is where the drawing's origin lands on the page (mm).
+void PaintTileEdges(const Page& page, const TemplateLayout& layout, const Tile& tile,
+                    const QPointF& origin) {
   QPainter& painter = page.painter;
-  const Tile& tile = layout.tiles[index];
   const QRectF window_on_page(QPointF(0, 0), layout.window);
-  // Drawing coordinates on this page: the root's leading edge lands here.
-  const QPointF origin = -tile.window.topLeft();
-
-  painter.save();
-  painter.setClipRect(page.Rect(window_on_page));
-  PaintPlanformInView(painter, PlanformView(page.At(origin.x(), origin.y()), page.scale), design,
-                      analysis, PrintStyle(design, options), false);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  PaintStationDistances(page, origin, design, analysis, options);
-  // Away from the root the names left of it are not on this page.
-  if (tile.window.left() >= 0)
-    PaintMarkNames(page, origin, layout.window, design, analysis, options);
-
-  // Where the neighbours' edges fall, and the marks to line them up by.
   painter.setPen(page.Pen(QColor(120, 120, 120), 0.15, Qt::DashLine));
   const QRectF& w = window_on_page;
   if (Printed(layout, tile.column - 1, tile.row))
@@ -366,12 +353,106 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
     PaintRegistrationMark(painter, page.At(mark.x() + origin.x(), mark.y() + origin.y()),
                           page.scale);
   }
+}
+
+void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
+                   std::size_t index, int page_number, int page_count, const Design& design,
+                   const DesignAnalysis& analysis, const TemplateOptions& options) {
+  QPainter& painter = page.painter;
+  const Tile& tile = layout.tiles[index];
+  const QRectF window_on_page(QPointF(0, 0), layout.window);
+  // Drawing coordinates on this page: the root's leading edge lands here.
+  const QPointF origin = -tile.window.topLeft();
+
+  painter.save();
+  painter.setClipRect(page.Rect(window_on_page));
+  PaintPlanformInView(painter, PlanformView(page.At(origin.x(), origin.y()), page.scale), design,
+                      analysis, PrintStyle(design, options), false);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  PaintStationDistances(page, origin, design, analysis, options);
+  // Away from the root the names left of it are not on this page.
+  if (tile.window.left() >= 0)
+    PaintMarkNames(page, origin, layout.window, design, analysis, options);
+  PaintTileEdges(page, layout, tile, origin);
   painter.restore();
 
   // The page's edge as the drawing's frame.
   painter.setPen(page.Pen(QColor(120, 120, 120), 0.15));
-  painter.drawRect(page.Rect(window_on_page));
+  painter.drawRect(page.Rect(QRectF(QPointF(0, 0), layout.window)));
   PaintFooter(page, printable, layout, index, page_number, page_count, design);
+}
+
+// The rib templates of a design and what laying them out needs: none when
+// no section has a contour; the core's reason when it refuses them.
+struct Ribs {
+  std::vector<RibTemplate> templates;
+  std::vector<QRectF> extents;
+  std::vector<TemplateContent> contents;
+  QString error;
+};
+
+Ribs PlanRibs(const Design& design, const DesignAnalysis& analysis,
+              const RibTemplateSettings& settings) {
+  Ribs ribs;
+  if (!HasRibContours(design)) return ribs;
+  auto planned = PlanRibTemplates(design, analysis, settings);
+  if (const auto* error = std::get_if<HotwireError>(&planned)) {
+    ribs.error = QStringLiteral("nervuras: ") + QString::fromStdString(error->message);
+    return ribs;
+  }
+  ribs.templates = std::move(std::get<std::vector<RibTemplate>>(planned));
+  for (const RibTemplate& rib : ribs.templates) {
+    ribs.extents.push_back(RibExtent(rib));
+    ribs.contents.push_back(RibContent(rib));
+  }
+  return ribs;
+}
+
+RibLayout LayOutRibsOn(const Ribs& ribs, const TemplateLayout& layout) {
+  return LayOutRibs(ribs.extents, ribs.contents, layout.window);
+}
+
+// A page of rib templates: whole ribs, or one tile of a large one with its
+// neighbours' edges, registration marks and its place in the rib's grid.
+void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayout& tiles,
+                  const RibLayout& layout, const RibPage& rib_page, int page_number, int page_count,
+                  const Ribs& ribs, const Design& design, const TemplateOptions& options) {
+  QPainter& painter = page.painter;
+  const QSizeF window = tiles.window;
+  RibPaintStyle style;
+  style.format = options.format;
+  style.units = design.units;
+  style.pivot = options.ribs.pivot;
+  style.stations = static_cast<int>(ribs.templates.size());
+  painter.save();
+  painter.setClipRect(page.Rect(QRectF(QPointF(0, 0), window)));
+  for (const RibPlacement& placed : rib_page.ribs) {
+    PaintRib(painter, page.At(placed.offset.x(), placed.offset.y()), page.scale,
+             ribs.templates[placed.rib], style);
+  }
+  const RibPlacement& first = rib_page.ribs.front();
+  const TemplateLayout& grid = layout.grids[first.rib];
+  if (rib_page.tile >= 0) {
+    PaintTileEdges(page, grid, grid.tiles[static_cast<std::size_t>(rib_page.tile)], first.offset);
+  }
+  painter.restore();
+  painter.setPen(page.Pen(QColor(120, 120, 120), 0.15));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(page.Rect(QRectF(QPointF(0, 0), window)));
+
+  const double top = window.height();
+  PaintCalibration(page, top);
+  QString place = QStringLiteral("%1 · nervuras 1:1").arg(DesignName(design));
+  if (rib_page.tile >= 0) {
+    const Tile& tile = grid.tiles[static_cast<std::size_t>(rib_page.tile)];
+    place += QStringLiteral(" · %1, folha %2")
+                 .arg(StationName(first.rib, ribs.templates.size()), TileName(tile));
+    PaintAssemblyMap(page, QRectF(printable.width() - 42, top + 3, 42, 25), grid,
+                     ribs.contents[first.rib].outline, rib_page.tile, 0);
+  }
+  page.Text(0, top + 24,
+            place + QStringLiteral(" · página %1 de %2").arg(page_number).arg(page_count), 8,
+            Qt::AlignLeft | Qt::AlignVCenter, true);
 }
 
 // The summary and the printed tiles (or the whole grid, when too large to
@@ -379,6 +460,11 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
 long PagesOf(const TemplateLayout& layout) {
   if (layout.tiles.empty()) return 1 + static_cast<long>(layout.columns) * layout.rows;
   return 1 + static_cast<long>(layout.tiles.size());
+}
+
+// Those and the rib pages.
+long PagesOf(const TemplateLayout& layout, const Ribs& ribs) {
+  return PagesOf(layout) + LayOutRibsOn(ribs, layout).needed;
 }
 
 // Whether tiles fit in the printable area of `paper`.
@@ -393,36 +479,46 @@ TemplateLayout LayOutOn(const QPageLayout& paper, const Design& design,
   return LayOutTemplate(design, analysis, paper.paintRect(QPageLayout::Millimeter).size());
 }
 
-}  // namespace
-
-QPageLayout TemplatePaperLayout(const QPageLayout& paper, const Design& design,
-                                const DesignAnalysis& analysis) {
+// TemplatePaperLayout with the ribs planned.
+QPageLayout PaperLayoutFor(const QPageLayout& paper, const Design& design,
+                           const DesignAnalysis& analysis, const Ribs& ribs) {
   QPageLayout portrait = paper;
   portrait.setOrientation(QPageLayout::Portrait);
   QPageLayout landscape = paper;
   landscape.setOrientation(QPageLayout::Landscape);
   if (!Roomy(landscape)) return portrait;
   if (!Roomy(portrait)) return landscape;
-  return PagesOf(LayOutOn(landscape, design, analysis)) <
-                 PagesOf(LayOutOn(portrait, design, analysis))
+  return PagesOf(LayOutOn(landscape, design, analysis), ribs) <
+                 PagesOf(LayOutOn(portrait, design, analysis), ribs)
              ? landscape
              : portrait;
 }
 
+}  // namespace
+
+QPageLayout TemplatePaperLayout(const QPageLayout& paper, const Design& design,
+                                const DesignAnalysis& analysis, const RibTemplateSettings& ribs) {
+  return PaperLayoutFor(paper, design, analysis, PlanRibs(design, analysis, ribs));
+}
+
 long TemplatePageCount(const QPageLayout& paper, const Design& design,
-                       const DesignAnalysis& analysis) {
-  return PagesOf(LayOutOn(TemplatePaperLayout(paper, design, analysis), design, analysis));
+                       const DesignAnalysis& analysis, const RibTemplateSettings& settings) {
+  const Ribs ribs = PlanRibs(design, analysis, settings);
+  return PagesOf(LayOutOn(PaperLayoutFor(paper, design, analysis, ribs), design, analysis), ribs);
 }
 
 QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
                       const DesignAnalysis& analysis, const TemplateOptions& options) {
-  const QPageLayout paper = TemplatePaperLayout(device.pageLayout(), design, analysis);
+  const Ribs ribs = PlanRibs(design, analysis, options.ribs);
+  if (!ribs.error.isEmpty()) return ribs.error;
+  const QPageLayout paper = PaperLayoutFor(device.pageLayout(), design, analysis, ribs);
   if (!Roomy(paper)) return QStringLiteral("a área imprimível do papel é pequena demais");
   if (paper.orientation() != device.pageLayout().orientation() && !device.setPageLayout(paper))
     return QStringLiteral("o dispositivo não aceitou a orientação do papel");
   const QSizeF printable = paper.paintRect(QPageLayout::Millimeter).size();
   const TemplateLayout layout = LayOutTemplate(design, analysis, printable);
-  const long pages = PagesOf(layout);
+  const RibLayout rib_layout = LayOutRibsOn(ribs, layout);
+  const long pages = PagesOf(layout) + rib_layout.needed;
   if (pages > kMaxTemplatePages) {
     return QStringLiteral("o gabarito precisaria de %1 folhas; o limite é %2")
         .arg(pages)
@@ -438,7 +534,8 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
     painter.scale(1.0, static_cast<double>(device.logicalDpiY()) / device.logicalDpiX());
   }
   const Page page{painter, device.logicalDpiX() / kMillimetresPerInch};
-  const int count = 1 + static_cast<int>(layout.tiles.size());
+  const int tile_pages = 1 + static_cast<int>(layout.tiles.size());
+  const int count = tile_pages + static_cast<int>(rib_layout.pages.size());
 
   const int first = std::max(1, options.first_page);
   const int last = options.last_page > 0 ? std::min(options.last_page, count) : count;
@@ -450,10 +547,15 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
     }
     started = true;
     if (number == 1) {
-      PaintSummaryPage(page, printable, layout, design, analysis, options);
-    } else {
+      PaintSummaryPage(page, printable, layout, static_cast<int>(rib_layout.pages.size()), design,
+                       analysis, options);
+    } else if (number <= tile_pages) {
       PaintTilePage(page, printable, layout, static_cast<std::size_t>(number - 2), number, count,
                     design, analysis, options);
+    } else {
+      PaintRibPage(page, printable, layout, rib_layout,
+                   rib_layout.pages[static_cast<std::size_t>(number - tile_pages - 1)], number,
+                   count, ribs, design, options);
     }
   }
   if (!painter.end()) return QStringLiteral("não foi possível terminar as páginas");

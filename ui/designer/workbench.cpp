@@ -63,16 +63,17 @@ void ExportTemplate(const WorkbenchHost& host) {
   const DesignAnalysis& analysis = *host.presenter->document().last_valid_analysis();
   TemplateExportDialog dialog(
       SuggestedPath(host, QStringLiteral("-gabarito"), QStringLiteral(".pdf")), RememberedPaper(),
-      [&](QPageSize::PageSizeId paper) {
-        return TemplatePageCount(TemplatePageLayout(paper), design, analysis);
+      [&](QPageSize::PageSizeId paper, const RibTemplateSettings& ribs) {
+        return TemplatePageCount(TemplatePageLayout(paper), design, analysis, ribs);
       },
-      host.window);
+      HasRibContours(design), host.window);
   if (dialog.exec() != QDialog::Accepted) return;
   QString path = dialog.path();
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   RememberPaper(dialog.paper());
-  Written(host, title, path,
-          ExportTemplatePdf(path, dialog.paper(), design, analysis, OptionsOf(*host.presenter)),
+  TemplateOptions options = OptionsOf(*host.presenter);
+  options.ribs = dialog.ribs();
+  Written(host, title, path, ExportTemplatePdf(path, dialog.paper(), design, analysis, options),
           QStringLiteral("Gabarito gravado em %1"));
 }
 
