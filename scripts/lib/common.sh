@@ -69,8 +69,9 @@ BENCH_PACKAGES=(libbenchmark-dev)
 # sources for its tests, run by node (installed with the machine).
 WEB_PACKAGES=(emscripten googletest)
 # The web page's tests (scripts/test-web): Debian's Chromium, driven headless
-# by playwright-core from npm.
-WEB_PACKAGES+=(chromium)
+# by playwright-core from npm, and poppler-utils to measure the printed
+# template.
+WEB_PACKAGES+=(chromium poppler-utils)
 
 # The 64-bit ARM cross check (scripts/check-aarch64).
 AARCH64_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)

@@ -3,7 +3,8 @@
 // edit redraws the wing and the saved edit reads in quellar-cg as the page
 // shows it; a reload keeps everything.
 import assert from 'node:assert/strict';
-import { readFileSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -42,6 +43,20 @@ describe('a design file opened on the page', () => {
       await context.close();
     });
   }
+
+  test('dropped on the page from any view, it opens in the designer', async () => {
+    const { context, page } = await openPage(browser, { url: pageFileUrl });
+    const text = readFileSync(fixture('elevons.quellar'), 'utf8');
+    await page.evaluate((content) => {
+      const data = new DataTransfer();
+      data.items.add(new File([content], 'elevons.quellar', { type: 'application/json' }));
+      document.querySelector('#calc-diagram').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, text);
+    await page.waitForFunction(() => location.hash === '#projeto' && document.title.startsWith('Asa voadora 1200'));
+    assert.equal(await page.isVisible('#drawing'), true);
+    assert.deepEqual(await shownResults(page), reportParts(cg(['--design', fixture('elevons.quellar')])));
+    await context.close();
+  });
 
   test('in a browser in English, with "." as quellar-cg gives it in C', async () => {
     const { context, page } = await openPage(browser, { locale: 'en-US', url: designUrl });
@@ -145,6 +160,31 @@ describe('editing', () => {
   });
 });
 
+test('Novo asks before discarding changes, and starts from the calculator\'s numbers', async () => {
+  const { context, page } = await openPage(browser, { url: pageFileUrl });
+  await page.fill('#calc-root', '280');
+  await page.fill('#calc-tip', '120');
+  await page.fill('#calc-sweep', '200');
+  await page.click('a[href="#projeto"]');
+  await page.click('#file-new'); // the sample, unchanged: no question
+  assert.equal(await page.inputValue('[data-field="root_chord"]'), '280');
+  await page.fill('[data-field="panel.1.span"]', '450');
+  const answers = [];
+  page.on('dialog', (dialog) => {
+    answers.push(dialog.message());
+    return answers.length === 1 ? dialog.dismiss() : dialog.accept();
+  });
+  await page.click('#file-new');
+  assert.equal(await page.inputValue('[data-field="panel.1.span"]'), '450'); // cancelled
+  await page.click('#file-new');
+  assert.deepEqual(answers, Array(2).fill('O projeto tem alterações não salvas. Descartá-las?'));
+  assert.deepEqual(
+    await Promise.all(['panel.1.span', 'panel.1.tip_chord', 'panel.1.sweep'].map((f) => page.inputValue(`[data-field="${f}"]`))),
+    ['500', '120', '200'],
+  );
+  await context.close();
+});
+
 test('a reload keeps the design, the typing included', async () => {
   const { context, page } = await openPage(browser, { url: designUrl });
   await openFile(page, 'elevons.quellar');
@@ -164,7 +204,7 @@ test('a reload keeps the design, the typing included', async () => {
   await context.close();
 });
 
-test('the template is drawn at true size with its 100 mm bars', async () => {
+test('the template is drawn at true size with its 100 mm bars, and printed so', async () => {
   const { context, page } = await openPage(browser, { url: designUrl });
   await openFile(page, 'asa-1200.quellar');
   await page.click('a[href="#gabarito"]');
@@ -197,5 +237,30 @@ test('the template is drawn at true size with its 100 mm bars', async () => {
   const saved = await downloaded(page, '#template-save');
   assert.equal(saved.name, 'Asa voadora 1200-gabarito.svg');
   assert.match(saved.text, /^<\?xml[^]*<svg [^>]*width="\d+(\.\d+)?mm"/);
+
+  // Printed: A4 pages (a Brazilian browser), one a tile, each with a bar
+  // that measures 100 mm on paper (10 pixels a millimetre at 254 dpi).
+  const dir = mkdtempSync(join(tmpdir(), 'quellar-web-'));
+  const pdf = join(dir, 'gabarito.pdf');
+  await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+  const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
+  assert.match(info, /Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/);
+  assert.equal(Number(/Pages:\s+(\d+)/.exec(info)[1]), await page.locator('.print-tile').count());
+  for (const pageNumber of [1, 2]) {
+    execFileSync('pdftoppm', ['-f', pageNumber, '-l', pageNumber, '-r', '254', '-gray', pdf, join(dir, `p${pageNumber}`)].map(String));
+    const pgm = readFileSync(join(dir, readdirSync(dir).find((f) => f.startsWith(`p${pageNumber}`))));
+    const head = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(pgm.toString('latin1', 0, 40));
+    const [w, h, header] = [Number(head[1]), Number(head[2]), head[0].length];
+    // The footer's bar: 10 mm margin, the 247 mm window, then 6 to 8 mm down.
+    const row = (10 + 247 + 7) * 10;
+    const dark = (x) => pgm[header + row * w + x] < 128;
+    let left = 0;
+    while (left < w && !dark(left)) ++left;
+    let right = left;
+    while (right < w && dark(right)) ++right;
+    assert.ok(h > row, `page ${h} px high`);
+    assert.ok(Math.abs(left - 100) <= 3, `bar starts at ${left} px`);
+    assert.ok(Math.abs(right - left - 1000) <= 3, `bar ${right - left} px long on page ${pageNumber}`);
+  }
   await context.close();
 });

@@ -117,8 +117,73 @@ export function templateSvg(g: Geometry, name: string, sep: Separator): SVGSVGEl
     viewBox: `0 0 ${width} ${height}`,
     class: 'template-sheet',
   });
-  root.append(svg('rect', { x: 0, y: 0, width, height, fill: 'white' }), ...parts);
+  const drawing = svg('g', { id: kDrawingId });
+  drawing.append(svg('rect', { x: 0, y: 0, width, height, fill: 'white' }), ...parts);
+  root.append(drawing);
   return root;
+}
+
+const kDrawingId = 'template-drawing';
+
+// A sheet of paper: its name for @page and its size, mm.
+export interface Paper {
+  name: 'A4' | 'letter';
+  width: number;
+  height: number;
+}
+
+// Letter where the browser's language names a country that uses it, A4
+// elsewhere.
+export function paperFor(language: string): Paper {
+  const region = /[-_]([A-Za-z]{2})\b/.exec(language)?.[1]?.toUpperCase() ?? '';
+  return ['US', 'CA', 'MX', 'CL', 'CO', 'VE', 'PH'].includes(region)
+    ? { name: 'letter', width: 215.9, height: 279.4 }
+    : { name: 'A4', width: 210, height: 297 };
+}
+
+const kPageMargin = 10; // every printer prints within it
+const kFooter = 30; // under each tile: the bar, the page and the note
+const kOverlap = 10; // what neighbouring tiles share, for taping
+
+// The sheet of `width` × `height` mm cut into tiles of `paper`, each with a
+// 100 mm bar, its place and the note: one <section> a printed page.
+export function printTiles(width: number, height: number, paper: Paper): HTMLElement[] {
+  const windowWidth = paper.width - 2 * kPageMargin;
+  const windowHeight = paper.height - 2 * kPageMargin - kFooter;
+  const count = (length: number, window: number) => Math.max(1, Math.ceil((length - window) / (window - kOverlap)) + 1);
+  const columns = count(width, windowWidth);
+  const rows = count(height, windowHeight);
+  const tiles: HTMLElement[] = [];
+  for (let row = 0; row < rows; ++row) {
+    for (let column = 0; column < columns; ++column) {
+      const x = column * (windowWidth - kOverlap);
+      const y = row * (windowHeight - kOverlap);
+      const page = tiles.length + 1;
+      const tile = svg('svg', {
+        class: 'tile-drawing',
+        width: `${windowWidth}mm`,
+        height: `${windowHeight}mm`,
+        viewBox: `${x} ${y} ${windowWidth} ${windowHeight}`,
+      });
+      tile.append(svg('use', { href: `#${kDrawingId}` }));
+      // The shared strips: where the neighbours' edges lie.
+      const edge = { stroke: '#888', 'stroke-width': 0.2, 'stroke-dasharray': '2 2' };
+      if (column + 1 < columns) tile.append(svg('line', { x1: x + windowWidth - kOverlap, y1: y, x2: x + windowWidth - kOverlap, y2: y + windowHeight, ...edge }));
+      if (row + 1 < rows) tile.append(svg('line', { x1: x, y1: y + windowHeight - kOverlap, x2: x + windowWidth, y2: y + windowHeight - kOverlap, ...edge }));
+      const foot = svg('svg', { class: 'tile-foot', width: `${windowWidth}mm`, height: `${kFooter}mm`, viewBox: `0 0 ${windowWidth} ${kFooter}` });
+      foot.append(
+        svg('rect', { class: 'tile-bar', x: 0, y: 6, width: kBar, height: 2, fill: 'black' }),
+        label('100 mm', kBar + 3, 8.2, 3.2),
+        label(`Página ${page} de ${rows * columns}: coluna ${column + 1}, linha ${row + 1}`, 0, 16, 3.6, { 'font-weight': 'bold' }),
+        label('Imprima em tamanho real (100 %) e meça a barra antes de cortar.', 0, 22, 3.2),
+      );
+      const section = document.createElement('section');
+      section.className = 'print-tile';
+      section.append(tile, foot);
+      tiles.push(section);
+    }
+  }
+  return tiles;
 }
 
 export class TemplateView {
@@ -141,12 +206,17 @@ export class TemplateView {
     if (!answer.ok) {
       problem.textContent = 'corrija o projeto para ver os resultados';
       preview.replaceChildren();
+      byId('print-tiles').replaceChildren();
       this.current = undefined;
       return;
     }
     problem.textContent = '';
     this.current = templateSvg(answer.geometry, design.name ?? '', this.state.sep);
     preview.replaceChildren(this.current);
+    const [width, height] = this.current.getAttribute('viewBox')!.split(' ').slice(2).map(Number);
+    const paper = paperFor(navigator.language);
+    byId('print-page').textContent = `@page { size: ${paper.name}; margin: ${kPageMargin}mm; }`;
+    byId('print-tiles').replaceChildren(...printTiles(width, height, paper));
   }
 
   private save(): void {
