@@ -2,7 +2,9 @@
 // template through its dialog and through a printer, picture export, and the
 // "Balanceamento" tab driven as a user would.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
@@ -333,6 +335,68 @@ class WorkbenchTest : public QObject {
              qPrintable(info));
   }
 
+  // The dialog's rib settings (it fits 800x600): off for a flat wing; for a wing with
+  // airfoils the pivot and the spar slot chosen count and print the pages
+  // TemplatePageCount gives for them (the slot and the leading-edge pivot
+  // reach the PDF: a slot too deep for the tip is refused there).
+  void exportTemplateWithRibSettings() {
+    {
+      auto flat = Show(KnownWing());
+      bool enabled = true;
+      WhenDialogOpens<quellar::designer::TemplateExportDialog>(
+          [&](quellar::designer::TemplateExportDialog* dialog) {
+            enabled = Child<QComboBox>(*dialog, "ribPivot")->isEnabled();
+            dialog->reject();
+          },
+          [&] { Child<QAction>(*flat, "actionExportTemplate")->trigger(); });
+      QVERIFY(!enabled);
+    }
+    Design design = KnownWing();
+    design.planform.root.airfoil = "NACA 2412";
+    design.planform.panels[0].tip = {"NACA 0012", -2};
+    auto window = Show(design);
+    const QString pdf = ScratchDir() + QStringLiteral("/nervuras.pdf");
+    QString shown;
+    quellar::RibTemplateSettings chosen;
+    WhenDialogOpens<quellar::designer::TemplateExportDialog>(
+        [&](quellar::designer::TemplateExportDialog* dialog) {
+          QVERIFY(dialog->sizeHint().width() <= 800 && dialog->sizeHint().height() <= 600);
+          dialog->SetPaper(QPageSize::A4);
+          auto* pivot = Child<QComboBox>(*dialog, "ribPivot");
+          QVERIFY(pivot->isEnabled());
+          pivot->setCurrentIndex(pivot->findText(QStringLiteral("bordo de ataque")));
+          Child<QCheckBox>(*dialog, "sparSlot")->setChecked(true);
+          Child<QDoubleSpinBox>(*dialog, "sparSlotDepth")->setValue(5);
+          chosen = dialog->ribs();
+          shown = Child<QLabel>(*dialog, "templatePageCount")->text();
+          Child<QLineEdit>(*dialog, "exportPath")->setText(pdf);
+          dialog->accept();
+        },
+        [&] { Child<QAction>(*window, "actionExportTemplate")->trigger(); });
+    QCOMPARE(chosen.pivot, 0.0);
+    QVERIFY(chosen.slot.has_value());
+    QCOMPARE(chosen.slot->depth, 5.0);
+    const long pages = quellar::designer::TemplatePageCount(
+        quellar::designer::TemplatePageLayout(QPageSize::A4), design, AnalysisOf(*window), chosen);
+    QCOMPARE(shown, QStringLiteral("%1 páginas").arg(pages));
+    const QString info = PdfInfo(pdf);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))),
+             qPrintable(info));
+    // The same wing without ribs takes fewer pages.
+    QVERIFY(pages > quellar::designer::TemplatePageCount(
+                        quellar::designer::TemplatePageLayout(QPageSize::A4), KnownWing(),
+                        std::get<DesignAnalysis>(quellar::AnalyseDesign(KnownWing()))));
+    // 20 mm deep does not fit the 150 mm tip (18 mm thick at 30 %).
+    chosen.slot->depth = 20;
+    quellar::designer::TemplateOptions options;
+    options.ribs = chosen;
+    const QString error =
+        quellar::designer::ExportTemplatePdf(ScratchDir() + QStringLiteral("/fundo.pdf"),
+                                             QPageSize::A4, design, AnalysisOf(*window), options);
+    QVERIFY2(error.contains(QStringLiteral("ponta do painel 1: o rasgo da longarina não cabe")),
+             qPrintable(error));
+  }
+
   // Under the same locale the template made from the window and the one
   // `quellar --export-template` makes read the same, comma and all.
   void windowAndCommandWriteTheSameTemplate() {
@@ -505,6 +569,51 @@ class WorkbenchTest : public QObject {
     QCOMPARE(shown, static_cast<int>(quellar::designer::TemplatePageCount(
                         expected, window->document().design(), AnalysisOf(*window))));
     QCOMPARE(orientation, expected.orientation());
+  }
+
+  // With airfoils the SVG grows below the drawing by the ribs at true size:
+  // its size in millimetres is its view box at the picture's resolution, so
+  // that a rib's chord measures its length in a drawing program.
+  void svgWithRibsAtTrueSize() {
+    Design design = KnownWing();
+    design.planform.root.airfoil = "NACA 0012";
+    const auto analysis = std::get<DesignAnalysis>(quellar::AnalyseDesign(design));
+    const QString path = ScratchDir() + QStringLiteral("/nervuras.svg");
+    const QSize size(1000, 500);  // 96 dpi
+    QCOMPARE(quellar::designer::ExportPlanformPicture(path, quellar::designer::PictureFormat::kSvg,
+                                                      size, design, analysis, {}),
+             QString());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    QSvgRenderer renderer(path);
+    QVERIFY(renderer.isValid());
+    const QRectF box = renderer.viewBoxF();
+    const QRegularExpressionMatch width =
+        QRegularExpression(QStringLiteral("<svg[^>]* width=\"([0-9.]+)mm\"")).match(svg);
+    QVERIFY2(width.hasMatch(), qPrintable(svg.left(400)));
+    QVERIFY(std::abs(width.captured(1).toDouble() - box.width() * 25.4 / 96) < 0.01);
+    QVERIFY(svg.contains(QStringLiteral("Nervura: raiz")));
+    // Under the drawing, the root rib's ink spans its 300 mm chord and the
+    // few millimetres of marks and numbers round it (at 96 dpi).
+    QVERIFY(box.height() > size.height());
+    QImage image(box.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    int left = image.width();
+    int right = -1;
+    for (int y = size.height(); y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, y)) > 128) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    const double span_mm = (right - left) * 25.4 / 96;
+    QVERIFY2(span_mm > 300 && span_mm < 315, qPrintable(QString::number(span_mm)));
+    // A flat wing's SVG is the drawing alone (pictureExport).
   }
 
   // Both pictures open at the size asked for, with the wing drawn in them.
