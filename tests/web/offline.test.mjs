@@ -28,7 +28,7 @@ async function calculates(page) {
   return page.textContent('#calc-normal');
 }
 
-test('the first load downloads at most 1.5 MB and the calculator works within a second', async () => {
+test('the first load downloads at most 1.5 MB; the time to a working calculator is measured', async () => {
   const times = [];
   let bytes = 0;
   for (let run = 0; run < 3; ++run) {

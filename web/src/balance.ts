@@ -4,7 +4,7 @@
 // the advice in words, from the core. The readings are part of the design
 // (its file's "balance").
 import type { BalanceAnswer, Separator } from './core';
-import { byId, el } from './dom';
+import { byId, el, renderWhenShown } from './dom';
 import { kReadingKeys, readReadings, shownValue, type ReadingKey } from './fields';
 import { formatFixed } from './numbers';
 import { designText, type DesignState } from './state';
@@ -30,8 +30,7 @@ export class BalanceAid {
       for (const box of Object.values(this.boxes)) box.value = '';
       this.state.edit((d) => delete d.balance);
     });
-    state.onChange(() => this.render());
-    this.render();
+    state.onChange(renderWhenShown('balanceamento', () => this.render()));
   }
 
   private get sep(): Separator {

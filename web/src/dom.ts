@@ -42,3 +42,20 @@ export function download(name: string, text: string, type: string): void {
   link.remove();
   setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
+
+// Calls `render` now and after every change while the view `name` is shown,
+// and when it is shown again after changes made while it was hidden (a
+// hidden view costs nothing per keystroke).
+export function renderWhenShown(name: string, render: () => void): () => void {
+  const section = byId(`view-${name}`);
+  let stale = true;
+  const update = () => {
+    stale = section.hidden;
+    if (!stale) render();
+  };
+  window.addEventListener('hashchange', () => {
+    if (stale) queueMicrotask(update);
+  });
+  queueMicrotask(update);
+  return update;
+}

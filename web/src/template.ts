@@ -4,7 +4,7 @@
 // chord; two 100 mm bars to check the printer did not scale it, and the note
 // that says so.
 import type { Separator } from './core';
-import { byId, download, svg } from './dom';
+import { byId, download, renderWhenShown, svg } from './dom';
 import { planformGroup, textWidth } from './drawing';
 import { kPrintColours } from './colours';
 import type { Geometry } from './core';
@@ -192,8 +192,7 @@ export class TemplateView {
   constructor(private readonly state: DesignState) {
     byId('template-save').addEventListener('click', () => this.save());
     byId('template-print').addEventListener('click', () => window.print());
-    state.onChange(() => this.render());
-    this.render();
+    state.onChange(renderWhenShown('gabarito', () => this.render()));
   }
 
   render(): void {
