@@ -335,10 +335,10 @@ class WorkbenchTest : public QObject {
              qPrintable(info));
   }
 
-  // The dialog's rib settings (it fits 800x600): off for a flat wing; for a wing with
-  // airfoils the pivot and the spar slot chosen count and print the pages
-  // TemplatePageCount gives for them (the slot and the leading-edge pivot
-  // reach the PDF: a slot too deep for the tip is refused there).
+  // The dialog's rib settings (it fits 800x600): off for a flat wing; for a
+  // wing with airfoils the pivot and the spar slot chosen count and print
+  // the pages TemplatePageCount gives for them, are remembered for the next
+  // export and for printing, and a slot too deep for the tip is refused.
   void exportTemplateWithRibSettings() {
     {
       auto flat = Show(KnownWing());
@@ -386,6 +386,34 @@ class WorkbenchTest : public QObject {
     QVERIFY(pages > quellar::designer::TemplatePageCount(
                         quellar::designer::TemplatePageLayout(QPageSize::A4), KnownWing(),
                         std::get<DesignAnalysis>(quellar::AnalyseDesign(KnownWing()))));
+    // The choice is remembered: the dialog shows it again, and printing
+    // draws the ribs so ("sobre o bordo de ataque" where the export's
+    // default says "bordo de fuga").
+    quellar::RibTemplateSettings shown_again;
+    WhenDialogOpens<quellar::designer::TemplateExportDialog>(
+        [&](quellar::designer::TemplateExportDialog* dialog) {
+          shown_again = dialog->ribs();
+          dialog->reject();
+        },
+        [&] { Child<QAction>(*window, "actionExportTemplate")->trigger(); });
+    QCOMPARE(shown_again.pivot, 0.0);
+    QVERIFY(shown_again.slot.has_value());
+    QCOMPARE(shown_again.slot->depth, 5.0);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = ScratchDir() + QStringLiteral("/nervuras-impressas.pdf");
+    printer.setOutputFileName(printed);
+    printer.setPageLayout(quellar::designer::TemplatePageLayout(QPageSize::A4));
+    QCOMPARE(quellar::designer::PrintTemplate(window->presenter(), printer), QString());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {printed, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    QVERIFY(QString::fromUtf8(text.readAllStandardOutput())
+                .simplified()
+                .contains(QStringLiteral("torção -2° sobre o bordo de ataque")));
+    quellar::designer::Settings().remove(QStringLiteral("designer/ribPivot"));
+    quellar::designer::Settings().remove(QStringLiteral("designer/sparSlot"));
+
     // 20 mm deep does not fit the 150 mm tip (18 mm thick at 30 %).
     chosen.slot->depth = 20;
     quellar::designer::TemplateOptions options;

@@ -191,6 +191,23 @@ RibTemplateSettings TemplateExportDialog::ribs() const {
   return ribs;
 }
 
+void TemplateExportDialog::SetRibs(const RibTemplateSettings& ribs) {
+  const int edge = pivot_->findData(ribs.pivot);
+  if (edge >= 0) {
+    pivot_->setCurrentIndex(edge);
+  } else {
+    pivot_fraction_->setValue(ribs.pivot);
+    pivot_->setCurrentIndex(pivot_->findData(-1.0));
+  }
+  slot_->setChecked(ribs.slot.has_value());
+  if (ribs.slot) {
+    slot_position_->setValue(ribs.slot->position);
+    slot_width_->setValue(ribs.slot->width);
+    slot_depth_->setValue(ribs.slot->depth);
+  }
+  Update();
+}
+
 void TemplateExportDialog::Update() {
   pivot_fraction_->setEnabled(pivot_->currentData().toDouble() < 0);
   for (QDoubleSpinBox* box : {slot_position_, slot_width_, slot_depth_})

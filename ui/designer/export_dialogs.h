@@ -64,6 +64,8 @@ class TemplateExportDialog : public QDialog {
   QString path() const { return target_->path(); }
   QPageSize::PageSizeId paper() const;
   RibTemplateSettings ribs() const;
+  // Shows `ribs` (a pivot of 0 or 1 as its edge, another as a fraction).
+  void SetRibs(const RibTemplateSettings& ribs);
   void accept() override;
   void SetPaper(QPageSize::PageSizeId paper);
 

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStringList>
 #include <QTabWidget>
 
 #include "balance_panel.h"
@@ -31,6 +33,8 @@ namespace {
 const char kExportFolderKey[] = "designer/exportFolder";
 const char kPaperKey[] = "designer/templatePaper";
 const char kPictureSizeKey[] = "designer/pictureSize";
+const char kRibPivotKey[] = "designer/ribPivot";
+const char kSparSlotKey[] = "designer/sparSlot";  // "position:width:depth", absent: none
 
 // The paper last chosen, or the locale's.
 QPageSize::PageSizeId RememberedPaper() {
@@ -49,10 +53,43 @@ void RememberFolder(const QString& path) {
   Settings().setValue(QLatin1String(kExportFolderKey), QFileInfo(path).absolutePath());
 }
 
+// The rib settings last accepted in the export dialog (printing uses them
+// too), or the defaults: the trailing edge, no slot.
+RibTemplateSettings RememberedRibs() {
+  RibTemplateSettings ribs;
+  bool read = false;
+  const double pivot = Settings().value(QLatin1String(kRibPivotKey)).toDouble(&read);
+  if (read && pivot >= 0 && pivot <= 1) ribs.pivot = pivot;
+  const QStringList slot =
+      Settings().value(QLatin1String(kSparSlotKey)).toString().split(QLatin1Char(':'));
+  if (slot.size() == 3) {
+    bool ok[3];
+    const SparSlot saved{slot[0].toDouble(&ok[0]), slot[1].toDouble(&ok[1]),
+                         slot[2].toDouble(&ok[2])};
+    if (ok[0] && ok[1] && ok[2]) ribs.slot = saved;
+  }
+  return ribs;
+}
+
+void RememberRibs(const RibTemplateSettings& ribs) {
+  Settings().setValue(QLatin1String(kRibPivotKey), ribs.pivot);
+  if (ribs.slot) {
+    const auto text = [](double v) {
+      return QString::number(v, 'g', QLocale::FloatingPointShortest);
+    };
+    Settings().setValue(QLatin1String(kSparSlotKey), text(ribs.slot->position) + QLatin1Char(':') +
+                                                         text(ribs.slot->width) + QLatin1Char(':') +
+                                                         text(ribs.slot->depth));
+  } else {
+    Settings().remove(QLatin1String(kSparSlotKey));
+  }
+}
+
 TemplateOptions OptionsOf(const DesignerPresenter& presenter) {
   TemplateOptions options;
   options.format = presenter.number_format();
   options.date = QDate::currentDate();
+  options.ribs = RememberedRibs();
   return options;
 }
 
@@ -67,12 +104,13 @@ void ExportTemplate(const WorkbenchHost& host) {
         return TemplatePageCount(TemplatePageLayout(paper), design, analysis, ribs);
       },
       HasRibContours(design), host.window);
+  dialog.SetRibs(RememberedRibs());
   if (dialog.exec() != QDialog::Accepted) return;
   QString path = dialog.path();
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   RememberPaper(dialog.paper());
-  TemplateOptions options = OptionsOf(*host.presenter);
-  options.ribs = dialog.ribs();
+  RememberRibs(dialog.ribs());
+  const TemplateOptions options = OptionsOf(*host.presenter);
   Written(host, title, path, ExportTemplatePdf(path, dialog.paper(), design, analysis, options),
           QStringLiteral("Gabarito gravado em %1"));
 }
@@ -88,8 +126,9 @@ void PrintWithDialog(const WorkbenchHost& host) {
   // A page range reprints a single tile; the count is that of the paper the
   // dialog opens with.
   const DesignDocument& document = host.presenter->document();
-  dialog.setMinMax(1, static_cast<int>(TemplatePageCount(printer.pageLayout(), document.design(),
-                                                         *document.last_valid_analysis())));
+  dialog.setMinMax(
+      1, static_cast<int>(TemplatePageCount(printer.pageLayout(), document.design(),
+                                            *document.last_valid_analysis(), RememberedRibs())));
   if (dialog.exec() != QDialog::Accepted) return;
   const QString error = PrintTemplate(*host.presenter, printer);
   if (!error.isEmpty()) {

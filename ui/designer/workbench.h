@@ -33,8 +33,8 @@ void InstallWorkbench(const WorkbenchHost& host);
 
 // Prints the template of the presenter's design on `printer` (paper and
 // margins as the printer has them; only the printer's page range when it
-// has one); an empty text or why it failed. The print action's own work,
-// after the print dialog.
+// has one; the ribs as last accepted in "Exportar gabarito"); an empty text
+// or why it failed. The print action's own work, after the print dialog.
 QString PrintTemplate(const DesignerPresenter& presenter, QPrinter& printer);
 
 // Shared by the workbench's exports.
