@@ -223,5 +223,6 @@ export function drawPlanform(target: SVGSVGElement, g: Geometry, sep: Separator)
 
   target.replaceChildren(group);
   target.setAttribute('viewBox', `${left} ${top} ${-2 * left} ${bottom - top}`);
+  target.style.aspectRatio = `${-2 * left} / ${bottom - top}`;
   target.setAttribute('preserveAspectRatio', 'xMidYMid meet');
 }
