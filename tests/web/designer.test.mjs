@@ -44,6 +44,22 @@ describe('a design file opened on the page', () => {
     });
   }
 
+  test('Copiar resultados puts quellar-cg --design\'s report on the clipboard', async () => {
+    const { context, page } = await openPage(browser, { url: designUrl });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await openFile(page, 'elevons.quellar');
+    await page.click('#copy-results');
+    const report = cg(['--design', fixture('elevons.quellar')]);
+    // The copy is asynchronous: wait until something has landed.
+    let copied = '';
+    for (let tries = 0; tries < 50 && copied === ''; ++tries) {
+      copied = await page.evaluate(() => navigator.clipboard.readText());
+      if (copied === '') await page.waitForTimeout(20);
+    }
+    assert.equal(copied, report);
+    await context.close();
+  });
+
   test('dropped on the page from any view, it opens in the designer', async () => {
     const { context, page } = await openPage(browser, { url: pageFileUrl });
     const text = readFileSync(fixture('elevons.quellar'), 'utf8');
