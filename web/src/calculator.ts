@@ -68,14 +68,11 @@ export function setUpCalculator(core: Core, sep: Separator, storage: Storage | u
   go.disabled = false;
 }
 
-// The calculator's three boxes when they hold numbers (for a new design).
+// The calculator's three boxes when they hold numbers that make a wing (a
+// new design starts from them).
 export function calculatorNumbers(): [number, number, number] | undefined {
-  const values = ['calc-root', 'calc-tip', 'calc-sweep'].map((id) =>
-    Number(byId<HTMLInputElement>(id).value.trim()),
-  );
-  const [root, tip, sweep] = values;
-  const filled = ['calc-root', 'calc-tip', 'calc-sweep'].every(
-    (id) => byId<HTMLInputElement>(id).value.trim() !== '',
-  );
-  return filled && values.every(Number.isFinite) && root > 0 && tip > 0 ? [root, tip, sweep] : undefined;
+  const texts = ['calc-root', 'calc-tip', 'calc-sweep'].map((id) => byId<HTMLInputElement>(id).value.trim());
+  if (texts.some((text) => !/^[+-]?\d+$/.test(text))) return undefined;
+  const [root, tip, sweep] = texts.map(Number);
+  return root > 0 && tip > 0 ? [root, tip, sweep] : undefined;
 }

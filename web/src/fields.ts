@@ -1,9 +1,8 @@
 // The design's editable values: how each is shown in its box, read from what
 // was typed, named in a message and found in the design object. A field key
 // is "root_chord", "root.twist", "panel.2.span"…
-import type { Design, Panel, Readings, Section } from './core';
+import type { Design, Panel, Readings, Section, Separator } from './core';
 import { formatTrimmed, kMillimetresPerInch, parseDecimal } from './numbers';
-import type { Separator } from './core';
 
 type Kind = 'length' | 'angle' | 'margin' | 'weight' | 'hinge' | 'lift' | 'text';
 
