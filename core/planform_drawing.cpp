@@ -65,14 +65,19 @@ PlanformDrawing DrawPlanform(const Design& design, const DesignAnalysis& analysi
     drawing.x_min = std::min(drawing.x_min, station.x_leading);
     drawing.x_max = std::max(drawing.x_max, station.x_leading + station.chord);
   }
+  return drawing;
+}
 
+std::vector<DrawnSection> DrawSections(const Design& design, const DesignAnalysis& analysis) {
+  const std::vector<Station> stations = PlanformStations(design.planform);
+  std::vector<DrawnSection> sections;
   for (std::size_t k = 0; k < stations.size(); ++k) {
     const Section& section = k == 0 ? design.planform.root : design.planform.panels[k - 1].tip;
     const std::string name =
         k < analysis.sections.size() ? analysis.sections[k].name : std::string(kFlatPlateName);
-    drawing.sections.push_back(DrawSection(design, stations[k], section, name));
+    sections.push_back(DrawSection(design, stations[k], section, name));
   }
-  return drawing;
+  return sections;
 }
 
 std::string DrawingLengthLabel(double mm, LengthUnit units, NumberFormat format) {

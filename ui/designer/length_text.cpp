@@ -1,6 +1,7 @@
 #include "length_text.h"
 
 #include "quellar/decimal_text.h"
+#include "quellar/planform_drawing.h"
 
 namespace quellar::designer {
 
@@ -23,9 +24,7 @@ QString FormatDecimal(double value, int decimals, NumberFormat format) {
 }
 
 QString FormatLengthLabel(double mm, LengthUnit units, NumberFormat format) {
-  const int decimals = units == LengthUnit::kInch ? 2 : 1;
-  return FormatDecimal(FromMillimetres(mm, units), decimals, format) + QLatin1Char(' ') +
-         UnitSymbol(units);
+  return QString::fromStdString(DrawingLengthLabel(mm, units, format));
 }
 
 }  // namespace quellar::designer

@@ -9,34 +9,14 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 #include "length_text.h"
+#include "quellar/planform_drawing.h"
 
 namespace quellar::designer {
 
 namespace {
-
-// The extent of everything drawn, in model millimetres.
-struct Extent {
-  double half_span = 0;
-  double x_min = 0;
-  double x_max = 0;
-};
-
-Extent ExtentOf(const Design& design, const DesignAnalysis& analysis) {
-  Extent extent;
-  extent.x_min = std::min({0.0, analysis.cg_forward_limit, analysis.lattice.np, analysis.cg,
-                           analysis.geometry.np_geometric});
-  extent.x_max = std::max({design.planform.root_chord, analysis.cg_aft_limit});
-  for (const Station& station : PlanformStations(design.planform)) {
-    extent.half_span = std::max(extent.half_span, station.y);
-    extent.x_min = std::min(extent.x_min, station.x_leading);
-    extent.x_max = std::max(extent.x_max, station.x_leading + station.chord);
-  }
-  return extent;
-}
 
 QFont LabelFont(const PlanformPaintStyle& style) {
   QFont font;
@@ -144,7 +124,7 @@ PlanformView FitPlanformView(const QPaintDevice& device, const QRectF& area, con
   const double top = 1.4 * t;  // the MAC's name above its leading end
   const double bottom = (style.dimensions ? 2 * t : 0.0) + 2.4 * t;
   const QRectF inner = area.adjusted(side, top, -side, -bottom);
-  const Extent extent = ExtentOf(design, analysis);
+  const PlanformDrawing extent = DrawPlanform(design, analysis);
   const double width = 2 * extent.half_span;
   const double height = extent.x_max - extent.x_min;
   if (inner.width() <= 0 || inner.height() <= 0 || !(width > 0) || !(height > 0)) return {};
@@ -167,44 +147,33 @@ void PaintPlanformInView(QPainter& painter, const PlanformView& view, const Desi
   const double point = DevicePerPoint(*painter.device());
   const PlanformColours colours = ColoursFor(style);
   const std::vector<Station> stations = PlanformStations(design.planform);
-  const Extent extent = ExtentOf(design, analysis);
-  const double y_left = both_halves ? -extent.half_span : 0;
-  const double y_right = extent.half_span;
+  const PlanformDrawing drawing = DrawPlanform(design, analysis);
+  const double y_left = both_halves ? -drawing.half_span : 0;
+  const double y_right = drawing.half_span;
   const Geometry& geometry = analysis.geometry;
 
-  // The outline: leading edge out along the right half, trailing edge back,
-  // then the left half as the mirror image.
+  // The outline: the right half, then the left half as its mirror image,
+  // run backwards.
   QPolygonF outline;
-  for (const Station& s : stations) outline << view.ToDevice(s.x_leading, s.y);
-  for (auto s = stations.rbegin(); s != stations.rend(); ++s)
-    outline << view.ToDevice(s->x_leading + s->chord, s->y);
+  for (const PlanPoint& p : drawing.outline) outline << view.ToDevice(p.x, p.y);
   if (both_halves) {
-    for (const Station& s : stations) outline << view.ToDevice(s.x_leading + s.chord, -s.y);
-    for (auto s = stations.rbegin(); s != stations.rend(); ++s)
-      outline << view.ToDevice(s->x_leading, -s->y);
+    for (auto p = drawing.outline.rbegin(); p != drawing.outline.rend(); ++p)
+      outline << view.ToDevice(p->x, -p->y);
   }
   painter.setPen(Qt::NoPen);
   painter.setBrush(colours.wing_fill);
   painter.drawPolygon(outline);
 
-  // Each elevon: the part of its panel behind the hinge line, which runs at
-  // the hinge's fraction of the local chord from the inner to the outer
-  // section.
+  // Each elevon: the part of its panel behind the hinge line.
   std::vector<QLineF> hinges;
   painter.setBrush(colours.elevon);
-  for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
-    const std::optional<double>& hinge = design.planform.panels[i].elevon_hinge;
-    if (!hinge) continue;
-    const Station& in = stations[i];
-    const Station& out = stations[i + 1];
+  for (const auto& area : drawing.elevons) {
     for (double sign : {1.0, -1.0}) {
       if (sign < 0 && !both_halves) continue;
-      const QPointF hinge_in = view.ToDevice(in.x_leading + *hinge * in.chord, sign * in.y);
-      const QPointF hinge_out = view.ToDevice(out.x_leading + *hinge * out.chord, sign * out.y);
-      painter.drawPolygon(QPolygonF{hinge_in, hinge_out,
-                                    view.ToDevice(out.x_leading + out.chord, sign * out.y),
-                                    view.ToDevice(in.x_leading + in.chord, sign * in.y)});
-      hinges.emplace_back(hinge_in, hinge_out);
+      QPolygonF corners;
+      for (const PlanPoint& p : area) corners << view.ToDevice(p.x, sign * p.y);
+      painter.drawPolygon(corners);
+      hinges.emplace_back(corners[0], corners[1]);
     }
   }
 
@@ -221,25 +190,24 @@ void PaintPlanformInView(QPainter& painter, const PlanformView& view, const Desi
   for (const QLineF& hinge : hinges) painter.drawLine(hinge);
   // Where the panels meet.
   painter.setPen(PenOf(colours.outline, 0.5 * point));
-  for (std::size_t i = 1; i + 1 < stations.size(); ++i) {
-    const Station& s = stations[i];
+  for (const PlanLine& join : drawing.panel_joins) {
     for (double sign : {1.0, -1.0}) {
       if (sign < 0 && !both_halves) continue;
-      painter.drawLine(view.ToDevice(s.x_leading, sign * s.y),
-                       view.ToDevice(s.x_leading + s.chord, sign * s.y));
+      painter.drawLine(view.ToDevice(join.from.x, sign * join.from.y),
+                       view.ToDevice(join.to.x, sign * join.to.y));
     }
   }
   // The centre line.
   painter.setPen(PenOf(colours.outline, 0.5 * point, Qt::DashDotLine));
-  painter.drawLine(view.ToDevice(extent.x_min, 0) - QPointF(0, 0.5 * t),
-                   view.ToDevice(extent.x_max, 0) + QPointF(0, 0.5 * t));
+  painter.drawLine(view.ToDevice(drawing.x_min, 0) - QPointF(0, 0.5 * t),
+                   view.ToDevice(drawing.x_max, 0) + QPointF(0, 0.5 * t));
 
   // The MAC at its station, with its 25 % point.
   painter.setPen(PenOf(colours.mac, 2 * point));
   for (double sign : {1.0, -1.0}) {
     if (sign < 0 && !both_halves) continue;
-    painter.drawLine(view.ToDevice(geometry.mac_x, sign * geometry.mac_y),
-                     view.ToDevice(geometry.mac_x + geometry.mac, sign * geometry.mac_y));
+    painter.drawLine(view.ToDevice(drawing.mac.from.x, sign * drawing.mac.from.y),
+                     view.ToDevice(drawing.mac.to.x, sign * drawing.mac.to.y));
   }
   // Its name (and length) centred just ahead of its leading end.
   painter.setPen(colours.text);
@@ -311,7 +279,7 @@ void PaintPlanformInView(QPainter& painter, const PlanformView& view, const Desi
     const Station& root = stations.front();
     const Station& tip = stations.back();
     // Span, below the wing.
-    const double below = view.ToDevice(extent.x_max, 0).y() + 0.8 * t;
+    const double below = view.ToDevice(drawing.x_max, 0).y() + 0.8 * t;
     const QPointF a(view.ToDevice(0, y_left).x(), below);
     const QPointF b(view.ToDevice(0, y_right).x(), below);
     DrawDimension(painter, a, b, 0.3 * t);
@@ -349,7 +317,7 @@ void PaintPlanform(QPainter& painter, const QRectF& area, const Design& design,
   const double t = metrics.height();
   const double point = DevicePerPoint(*device);
   const PlanformColours colours = ColoursFor(style);
-  const Extent extent = ExtentOf(design, analysis);
+  const PlanformDrawing extent = DrawPlanform(design, analysis);
 
   // The scale bar, bottom left under the wing: 1, 2 or 5 units at most a
   // quarter of the span long, in the design's unit.

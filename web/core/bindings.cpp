@@ -211,7 +211,7 @@ Json GeometryJson(const Design& design, const DesignAnalysis& analysis, NumberFo
     elevons.push_back(std::move(corners));
   }
   Json sections = Json::array();
-  for (const DrawnSection& section : drawing.sections) {
+  for (const DrawnSection& section : DrawSections(design, analysis)) {
     Json contour = Json::array();
     for (const AirfoilPoint& p : section.contour) contour.push_back(Point(p.x, p.z));
     sections.push_back({{"y", section.y},
@@ -222,9 +222,7 @@ Json GeometryJson(const Design& design, const DesignAnalysis& analysis, NumberFo
                         {"contour", std::move(contour)}});
   }
   const auto label = [&](double mm) { return DrawingLengthLabel(mm, design.units, format); };
-  const PlanPoint& root_leading = drawing.outline.front();
-  const PlanPoint& root_trailing = drawing.outline.back();
-  const DrawnSection& tip = drawing.sections.back();
+  const std::vector<Station> stations = PlanformStations(design.planform);
   return {
       {"units", design.units == LengthUnit::kInch ? "in" : "mm"},
       {"outline", std::move(outline)},
@@ -240,13 +238,13 @@ Json GeometryJson(const Design& design, const DesignAnalysis& analysis, NumberFo
       {"xMin", drawing.x_min},
       {"xMax", drawing.x_max},
       {"labels",
-       {{"mac", label(drawing.mac.to.x - drawing.mac.from.x)},
+       {{"mac", label(analysis.geometry.mac)},
         {"np", label(drawing.np)},
         {"npGeometric", label(drawing.np_geometric)},
         {"cg", label(drawing.cg)},
         {"span", label(2 * drawing.half_span)},
-        {"rootChord", label(root_trailing.x - root_leading.x)},
-        {"tipChord", label(tip.chord)}}},
+        {"rootChord", label(stations.front().chord)},
+        {"tipChord", label(stations.back().chord)}}},
       {"sections", std::move(sections)},
   };
 }

@@ -63,13 +63,15 @@ struct PlanformDrawing {
   double half_span = 0;
   double x_min = 0;
   double x_max = 0;
-  // The root's section, then each panel's tip's.
-  std::vector<DrawnSection> sections;
 };
 
 // The drawing of a valid design from its analysis (AnalyseDesign's result).
-// A section whose airfoil does not resolve is drawn as the flat plate.
 PlanformDrawing DrawPlanform(const Design& design, const DesignAnalysis& analysis);
+
+// The root's section, then each panel's tip's, at true size, for a valid
+// design and its analysis. A section whose airfoil does not resolve is
+// drawn as the flat plate.
+std::vector<DrawnSection> DrawSections(const Design& design, const DesignAnalysis& analysis);
 
 // A length as a drawing labels it, in `units` with its symbol: to 0.1 mm or
 // 0.01 in, trailing zeros dropped ("187,5 mm", "250 mm", "7,38 in").
