@@ -5,11 +5,10 @@
 // from text to report, as `quellar-cg --design` does.
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
-#include <optional>
 #include <string>
 #include <variant>
 
+#include "four_panel_wing.h"
 #include "quellar/design.h"
 #include "quellar/design_file.h"
 #include "quellar/design_report.h"
@@ -18,9 +17,7 @@
 
 namespace {
 
-// A four-panel flying wing of 2.2 m: centre section, two cranks and a tip.
-const quellar::Planform kFourPanels = {
-    300, {{150, 280, 30}, {200, 240, 60}, {250, 180, 110}, {150, 120, 90}}};
+using quellar::bench::kFourPanels;
 
 void BM_NeutralPoint_FourPanels(benchmark::State& state) {
   for (auto _ : state) {
@@ -59,17 +56,7 @@ BENCHMARK(BM_PitchAndTrim_FourPanels)->Unit(benchmark::kMillisecond);
 // airfoils, solves the lattice, the pitch, the trim and its speed, the trim
 // table and Panknin's washout.
 void BM_AnalyseDesign_FourPanelsWithAirfoils(benchmark::State& state) {
-  quellar::Design design;
-  design.planform = kFourPanels;
-  design.planform.root = {"NACA 2412", 0};
-  const quellar::Section tips[] = {
-      {"NACA 2412", -0.5}, {"NACA 23112", -1.2}, {"NACA 25112", -2.2}, {"NACA 0010", -3}};
-  const std::optional<double> hinges[] = {std::nullopt, std::nullopt, 0.75, 0.8};
-  for (std::size_t i = 0; i < 4; ++i) {
-    design.planform.panels[i].tip = tips[i];
-    design.planform.panels[i].elevon_hinge = hinges[i];
-  }
-  design.flight_weight = 1400;
+  const quellar::Design design = quellar::bench::FourPanelsWithAirfoils();
   for (auto _ : state) {
     const auto analysis = quellar::AnalyseDesign(design);
     benchmark::DoNotOptimize(std::get<quellar::DesignAnalysis>(analysis).trim_table.size());
