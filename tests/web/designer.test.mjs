@@ -201,7 +201,7 @@ test('Novo asks before discarding changes, and starts from the calculator\'s num
   await context.close();
 });
 
-test('a reload keeps the design, the typing included', async () => {
+test('a reload keeps the design, its unsaved state and the calculator\'s boxes', async () => {
   const { context, page } = await openPage(browser, { url: designUrl });
   await openFile(page, 'elevons.quellar');
   await page.fill('[data-field="name"]', 'Minha asa');
