@@ -3,27 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
-#include <variant>
 
 #include "quellar/decimal_text.h"
 
 namespace quellar {
-
-namespace {
-
-DrawnSection DrawSection(const Design& design, const Station& station, const Section& section,
-                         const std::string& shown_name) {
-  DrawnSection drawn{station.y, station.x_leading, station.chord, section.twist, shown_name, {}};
-  const auto airfoil = ResolveAirfoil(design, section.airfoil);
-  if (const auto* found = std::get_if<Airfoil>(&airfoil)) {
-    drawn.contour.reserve(found->contour.size());
-    for (const AirfoilPoint& p : found->contour)
-      drawn.contour.push_back({p.x * station.chord, p.z * station.chord});
-  }
-  return drawn;
-}
-
-}  // namespace
 
 PlanformDrawing DrawPlanform(const Design& design, const DesignAnalysis& analysis) {
   PlanformDrawing drawing;
@@ -66,18 +49,6 @@ PlanformDrawing DrawPlanform(const Design& design, const DesignAnalysis& analysi
     drawing.x_max = std::max(drawing.x_max, station.x_leading + station.chord);
   }
   return drawing;
-}
-
-std::vector<DrawnSection> DrawSections(const Design& design, const DesignAnalysis& analysis) {
-  const std::vector<Station> stations = PlanformStations(design.planform);
-  std::vector<DrawnSection> sections;
-  for (std::size_t k = 0; k < stations.size(); ++k) {
-    const Section& section = k == 0 ? design.planform.root : design.planform.panels[k - 1].tip;
-    const std::string name =
-        k < analysis.sections.size() ? analysis.sections[k].name : std::string(kFlatPlateName);
-    sections.push_back(DrawSection(design, stations[k], section, name));
-  }
-  return sections;
 }
 
 std::string DrawingLengthLabel(double mm, LengthUnit units, NumberFormat format) {

@@ -48,7 +48,7 @@ test('the lines and the trim table are the report\'s', () => {
   assert.equal(analyse(fixture('example.quellar'), '.').trimTable.length, 0);
 });
 
-test('the geometry is the planform, its marks and its sections at true size', () => {
+test('the geometry is the planform and its marks', () => {
   // Root 250; panels (span 500, tip 150, sweep 150) and (120.5, 90, 60).
   const example = analyse(fixture('example.quellar'), ',');
   const g = example.geometry;
@@ -66,24 +66,12 @@ test('the geometry is the planform, its marks and its sections at true size', ()
   assert.equal(g.labels.span, '1241 mm');
   assert.equal(g.labels.rootChord, '250 mm');
   assert.equal(g.labels.tipChord, '90 mm');
-  assert.deepEqual(g.sections.map((s) => [s.y, s.xLeading, s.chord, s.airfoil, s.contour.length]),
-                   [[0, 0, 250, 'placa plana', 0], [500, 150, 150, 'placa plana', 0],
-                    [620.5, 210, 90, 'placa plana', 0]]);
 
-  // The elevon behind 80 % of the chord, the imported tip section at 150 mm.
+  // The elevon behind 80 % of the chord.
   const shaped = analyse(inches, ',').geometry;
   assert.equal(shaped.units, 'in');
   assert.deepEqual(shaped.elevons, [[[200, 0], [270, 500], [300, 500], [250, 0]]]);
   assert.equal(shaped.labels.span, '39,37 in');
-  const [root, tip] = shaped.sections;
-  assert.deepEqual([root.airfoil, tip.airfoil, tip.twist], ['NACA 23112', 'Reflexo 11', -2.5]);
-  const contour = [[150, 0], [112.5, 3], [75, 7.5], [37.5, 9.75], [15, 6.75], [0, 0],
-                   [15, -3.75], [37.5, -4.5], [75, -5.25], [112.5, -3.6], [150, 0]];
-  assert.equal(nearlyEqual(tip.contour, contour), null);
-  // NACA 23112 at 250 mm: its surfaces, laid off square to the camber line,
-  // reach a little past the chord's ends.
-  const xs = root.contour.map(([x]) => x);
-  assert.ok(Math.abs(Math.max(...xs) - 250) < 0.01 && Math.abs(Math.min(...xs)) < 0.5, xs);
 });
 
 test('an unusable design is quellar-cg\'s error, with the field the core names', () => {

@@ -19,6 +19,9 @@ export const writeDesign = (json) => JSON.parse(core.writeDesign(json));
 export const analyse = (text, sep) => JSON.parse(core.analyse(text, sep));
 export const balance = (text, readings, sep) =>
   JSON.parse(core.balance(text, JSON.stringify(readings), sep));
+export const ribTemplates = (text, settings, sep) =>
+  JSON.parse(core.ribTemplates(text, JSON.stringify(settings), sep));
+export const importAirfoil = (text, dat, name) => JSON.parse(core.importAirfoil(text, dat, name));
 export const version = () => core.version();
 
 export const fixture = (name) =>

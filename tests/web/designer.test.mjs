@@ -245,7 +245,7 @@ test('the template is drawn at true size with its 100 mm bars, and printed so', 
   assert.equal(sheet.across, 100);
   assert.equal(sheet.down, 100);
   assert.ok(sheet.note);
-  assert.equal(sheet.ribs, 2);
+  assert.equal(sheet.ribs, 0); // a flat wing has no ribs worth printing
   // The right half only: the root's chord (250 mm) at y 0, the tip 500 mm out.
   const atRoot = sheet.outline.filter(([y]) => y === 0).map(([, x]) => x);
   assert.equal(Math.max(...atRoot) - Math.min(...atRoot), 250);
@@ -278,5 +278,62 @@ test('the template is drawn at true size with its 100 mm bars, and printed so', 
     assert.ok(Math.abs(left - 100) <= 3, `bar starts at ${left} px`);
     assert.ok(Math.abs(right - left - 1000) <= 3, `bar ${right - left} px long on page ${pageNumber}`);
   }
+  await context.close();
+});
+
+test('the template\'s ribs: the CG\'s distance from each leading edge, the marks, the twist\'s pivot', async () => {
+  const { context, page } = await openPage(browser, { url: designUrl });
+  await openFile(page, 'elevons.quellar');
+  // A contour at every station: both panels carry marks.
+  await page.fill('[data-field="panel.1.airfoil"]', 'NACA 23112');
+  const saved = join(mkdtempSync(join(tmpdir(), 'quellar-web-')), 'nervuras.quellar');
+  writeFileSync(saved, (await downloaded(page, '#file-save')).text);
+  await page.click('a[href="#gabarito"]');
+  const ribs = () =>
+    page.evaluate(() =>
+      [...document.querySelectorAll('#template-preview .rib')].map((rib) => ({
+        caption: [...rib.querySelectorAll('.rib-caption')].map((t) => t.textContent),
+        marks: [...rib.querySelectorAll('.rib-mark-number')].map((t) => t.textContent),
+        cg: rib.querySelectorAll('.rib-cg').length,
+        ticks: rib.querySelectorAll('.rib-tick').length,
+        hinges: rib.querySelectorAll('.rib-hinge').length,
+      })),
+    );
+  // Root 250 mm, the joint 300 mm out (200 mm, 80 mm back), the tip
+  // (150 mm, 150 mm back, twisted -2,5°).
+  const at = JSON.parse(cg(['--design', saved, '--json'], 'C.UTF-8')).cg;
+  const mm = (x) => `${x.toFixed(1).replace('.', ',').replace(/,0$/, '')} mm`;
+  const shown = await ribs();
+  assert.deepEqual(shown.map((r) => r.caption[0]), [
+    'Nervura: raiz · NACA 23112 · corda 250 mm',
+    'Nervura: junção 1 · NACA 23112 · corda 200 mm · torção -1° sobre o bordo de fuga',
+    'Nervura: ponta · Reflexo 11 · corda 150 mm · torção -2,5° sobre o bordo de fuga',
+  ]);
+  const distance = (d) => (d < 0 ? `CG ${mm(-d)} à frente do bordo de ataque` : `CG a ${mm(d)} do bordo de ataque`);
+  assert.deepEqual(shown.map((r) => r.caption[1].split(' · ')[0]), [distance(at), distance(at - 80), distance(at - 150)]);
+  // The joint carries both panels' marks, the second set in brackets.
+  const numbers = ['1', '2', '3', '4', '5', '6', '7', '8', '9'];
+  assert.deepEqual(shown.map((r) => r.marks), [numbers, [...numbers, ...numbers.map((n) => `(${n})`)], numbers]);
+  assert.equal(shown[1].caption[2], 'marcas 1 a 9: painel 1 (ponta) · (1) a (9): painel 2 (raiz) · articulação do elevon do painel 2 a 80 % da corda');
+  assert.deepEqual(shown.map((r) => [r.ticks, r.hinges]), [[26, 0], [21, 1], [16, 1]]);
+  // The CG symbol only on a rib whose chord holds the CG.
+  const along = [[at, 250], [at - 80, 200], [at - 150, 150]];
+  assert.deepEqual(shown.map((r) => r.cg), along.map(([d, chord]) => (d >= 0 && d <= chord ? 1 : 0)));
+
+  await page.selectOption('#rib-pivot', 'fraction');
+  await page.fill('#rib-pivot-fraction', '0,3');
+  assert.match((await ribs())[2].caption[0], /torção -2,5° sobre 30 % da corda$/);
+  await page.selectOption('#rib-pivot', '0');
+  assert.match((await ribs())[2].caption[0], /torção -2,5° sobre o bordo de ataque$/);
+  // A slot deeper than the tip is refused by the core, the wing still drawn.
+  await page.check('#spar-slot');
+  await page.fill('#slot-depth', '40');
+  assert.notEqual(await page.textContent('#template-problem'), '');
+  assert.equal(await page.locator('#template-preview .rib').count(), 0);
+  assert.equal(await page.locator('#template-preview polygon.outline').count(), 1);
+  await page.fill('#slot-depth', '4');
+  assert.equal(await page.textContent('#template-problem'), '');
+  assert.equal(await page.locator('#template-preview .rib').count(), 3);
+  assert.deepEqual(page.errors, []);
   await context.close();
 });

@@ -1,10 +1,12 @@
 // The web page's core module: the calculator, design files, a design's
-// results and drawing, and the balancing aid, each a function of plain
+// results, drawing and rib templates, importing an airfoil, and the
+// balancing aid, each a function of plain
 // strings that returns one JSON object text with "ok" (see
 // quellar-core.d.ts). Messages are the core's Portuguese sentences, as the
 // desktop program shows them; lengths in drawings are millimetres.
 #include <emscripten/bind.h>
 
+#include <cmath>
 #include <cstddef>
 #include <exception>
 #include <new>
@@ -14,12 +16,15 @@
 #include <variant>
 #include <vector>
 
+#include "quellar/airfoil_dat.h"
 #include "quellar/balance.h"
+#include "quellar/decimal_text.h"
 #include "quellar/design.h"
 #include "quellar/design_file.h"
 #include "quellar/design_report.h"
 #include "quellar/errors.h"
 #include "quellar/planform_drawing.h"
+#include "quellar/rib_template.h"
 #include "quellar/wing_cg.h"
 
 namespace quellar::web {
@@ -193,6 +198,21 @@ std::variant<Analysed, std::string> Analyse(Design design) {
   return Analysed{std::move(design), std::get<DesignAnalysis>(std::move(analysed))};
 }
 
+// The design of a file's text and the number format of `sep`, or the
+// failure's text.
+struct Input {
+  Design design;
+  NumberFormat format;
+};
+
+std::variant<Input, std::string> ReadInput(const std::string& file_text, const std::string& sep) {
+  const auto format = FormatOf(sep);
+  if (!format) return Failure(kBadSeparator);
+  auto read = ReadDesign(file_text);
+  if (const auto* error = std::get_if<DesignFileError>(&read)) return FileFailure(*error);
+  return Input{std::get<Design>(std::move(read)), *format};
+}
+
 Json Point(double x, double y) { return Json::array({x, y}); }
 Json Point(const PlanPoint& p) { return Point(p.x, p.y); }
 Json Line(const PlanLine& line) { return Json::array({Point(line.from), Point(line.to)}); }
@@ -209,17 +229,6 @@ Json GeometryJson(const Design& design, const DesignAnalysis& analysis, NumberFo
     Json corners = Json::array();
     for (const PlanPoint& p : area) corners.push_back(Point(p));
     elevons.push_back(std::move(corners));
-  }
-  Json sections = Json::array();
-  for (const DrawnSection& section : DrawSections(design, analysis)) {
-    Json contour = Json::array();
-    for (const AirfoilPoint& p : section.contour) contour.push_back(Point(p.x, p.z));
-    sections.push_back({{"y", section.y},
-                        {"xLeading", section.x_leading},
-                        {"chord", section.chord},
-                        {"twist", section.twist},
-                        {"airfoil", section.airfoil},
-                        {"contour", std::move(contour)}});
   }
   const auto label = [&](double mm) { return DrawingLengthLabel(mm, design.units, format); };
   const std::vector<Station> stations = PlanformStations(design.planform);
@@ -245,7 +254,6 @@ Json GeometryJson(const Design& design, const DesignAnalysis& analysis, NumberFo
         {"span", label(2 * drawing.half_span)},
         {"rootChord", label(stations.front().chord)},
         {"tipChord", label(stations.back().chord)}}},
-      {"sections", std::move(sections)},
   };
 }
 
@@ -277,6 +285,133 @@ std::variant<BalanceReadings, std::string> ReadingsOf(const std::string& text) {
   }
   return r;
 }
+
+Json Face(const FacePoint& p) { return Point(p.x, p.z); }
+
+// A station's name on its rib: the root, joint k, the tip.
+std::string StationName(int station, std::size_t count) {
+  if (station == 0) return "raiz";
+  if (static_cast<std::size_t>(station) + 1 == count) return "ponta";
+  return "junção " + std::to_string(station);
+}
+
+std::string CgFromLeadingEdge(double distance, LengthUnit units, NumberFormat format) {
+  const std::string length = DrawingLengthLabel(std::abs(distance), units, format);
+  return distance < 0 ? "CG " + length + " à frente do bordo de ataque"
+                      : "CG a " + length + " do bordo de ataque";
+}
+
+// The three lines printed above a rib, as the desktop prints them: what it
+// is, where the CG lies on it, whose marks and hinges it carries.
+Json RibCaption(const RibTemplate& rib, std::size_t count, double pivot, LengthUnit units,
+                NumberFormat format) {
+  std::string first = "Nervura: " + StationName(rib.station, count) + " · " + rib.airfoil +
+                      " · corda " + DrawingLengthLabel(rib.chord, units, format);
+  if (rib.twist != 0) {
+    const std::string about = pivot == 1   ? "o bordo de fuga"
+                              : pivot == 0 ? "o bordo de ataque"
+                                           : FormatTrimmed(pivot * 100, 1, format) + " % da corda";
+    first += " · torção " + FormatTrimmed(rib.twist, 2, format) + "° sobre " + about;
+  }
+  const std::string second = CgFromLeadingEdge(rib.cg_from_leading, units, format) +
+                             " · traços a cada 10 mm da corda a partir do bordo de ataque";
+  std::string third;
+  const auto add = [&third](const std::string& part) {
+    third += (third.empty() ? "" : " · ") + part;
+  };
+  for (std::size_t s = 0; s < rib.marks.size(); ++s) {
+    const RibMarkSet& set = rib.marks[s];
+    add((s == 0 ? "marcas 1 a 9: " : "(1) a (9): ") + std::string("painel ") +
+        std::to_string(set.panel) + (set.outer_end ? " (ponta)" : " (raiz)"));
+  }
+  for (const RibHinge& hinge : rib.hinges) {
+    add("articulação do elevon do painel " + std::to_string(hinge.panel) + " a " +
+        FormatTrimmed(hinge.fraction * 100, 1, format) + " % da corda");
+  }
+  return Json::array({first, second, third});
+}
+
+Json RibJson(const RibTemplate& rib, std::size_t count, double pivot, LengthUnit units,
+             NumberFormat format) {
+  Json outline = Json::array();
+  for (const FacePoint& p : rib.outline) outline.push_back(Face(p));
+  Json ticks = Json::array();
+  for (const FacePoint& p : rib.ticks) ticks.push_back(Face(p));
+  Json hinges = Json::array();
+  for (const RibHinge& hinge : rib.hinges) {
+    hinges.push_back({{"panel", hinge.panel},
+                      {"fraction", hinge.fraction},
+                      {"lower", Face(hinge.lower)},
+                      {"upper", Face(hinge.upper)}});
+  }
+  Json marks = Json::array();
+  for (const RibMarkSet& set : rib.marks) {
+    Json points = Json::array();
+    for (const RibMark& mark : set.marks) {
+      points.push_back(
+          {{"number", mark.number}, {"at", Face(mark.at)}, {"outward", Face(mark.outward)}});
+    }
+    marks.push_back(
+        {{"panel", set.panel}, {"outerEnd", set.outer_end}, {"marks", std::move(points)}});
+  }
+  return {{"station", rib.station},
+          {"name", StationName(rib.station, count)},
+          {"airfoil", rib.airfoil},
+          {"chord", rib.chord},
+          {"twist", rib.twist},
+          {"outline", std::move(outline)},
+          {"leading", Face(rib.leading)},
+          {"trailing", Face(rib.trailing)},
+          {"cgFromLeading", rib.cg_from_leading},
+          {"cg", Face(rib.cg)},
+          {"ticks", std::move(ticks)},
+          {"hinges", std::move(hinges)},
+          {"marks", std::move(marks)},
+          {"caption", RibCaption(rib, count, pivot, units, format)}};
+}
+
+const char* HotwireFieldName(HotwireField field) {
+  switch (field) {
+    case HotwireField::kPivot:
+      return "pivot";
+    case HotwireField::kSlot:
+      return "slot";
+    case HotwireField::kAirfoil:
+      return "airfoil";
+    default:
+      return "design";
+  }
+}
+
+// The rib settings typed on the page: {"pivot": 0 to 1, "slot": {"position",
+// "width", "depth"}} (the slot optional), each a number; the core checks
+// their ranges.
+std::variant<RibTemplateSettings, std::string> RibSettingsOf(const std::string& text) {
+  const Json settings = Json::parse(text, nullptr, false);
+  if (!settings.is_object()) return Failure("nervuras: os ajustes devem ser um objeto JSON");
+  RibTemplateSettings r;
+  const auto number = [](const Json& object, const char* key, double& value) {
+    const auto found = object.find(key);
+    if (found == object.end()) return true;
+    if (!found->is_number()) return false;
+    value = found->get<double>();
+    return true;
+  };
+  if (!number(settings, "pivot", r.pivot))
+    return Failure("nervuras: o eixo da torção deve ser um número", {{"field", "pivot"}});
+  const auto slot = settings.find("slot");
+  if (slot != settings.end() && !slot->is_null()) {
+    SparSlot s{0.3, 0, 0};
+    if (!slot->is_object() || !number(*slot, "position", s.position) ||
+        !number(*slot, "width", s.width) || !number(*slot, "depth", s.depth))
+      return Failure("nervuras: o rasgo da longarina deve ter números", {{"field", "slot"}});
+    r.slot = s;
+  }
+  return r;
+}
+
+// The largest .dat file read, as the desktop reads it.
+constexpr std::size_t kMaxAirfoilFileSize = 1 << 20;
 
 }  // namespace
 
@@ -313,45 +448,42 @@ std::string WriteDesignText(const std::string& design_json) {
 
 std::string AnalyseDesignText(const std::string& file_text, const std::string& sep) {
   return Guarded([&] {
-    const auto format = FormatOf(sep);
-    if (!format) return Failure(kBadSeparator);
-    auto read = ReadDesign(file_text);
-    if (const auto* error = std::get_if<DesignFileError>(&read)) return FileFailure(*error);
-    auto analysed = Analyse(std::get<Design>(std::move(read)));
+    auto input = ReadInput(file_text, sep);
+    if (const auto* failure = std::get_if<std::string>(&input)) return *failure;
+    auto& [read, format] = std::get<Input>(input);
+    auto analysed = Analyse(std::move(read));
     if (const auto* failure = std::get_if<std::string>(&analysed)) return *failure;
     const auto& [design, analysis] = std::get<Analysed>(analysed);
     Json trim_table = Json::array();
-    for (const TrimTableText& row : TrimTableTexts(analysis, *format)) {
+    for (const TrimTableText& row : TrimTableTexts(analysis, format)) {
       trim_table.push_back({{"deflection", row.deflection},
                             {"alpha", row.alpha},
                             {"cl", row.cl},
                             {"speed", row.speed}});
     }
     return Text({{"ok", true},
-                 {"lines", LinesJson(DesignResultLines(design, analysis, *format))},
-                 {"report", FormatDesignReport(design, analysis, *format)},
+                 {"lines", LinesJson(DesignResultLines(design, analysis, format))},
+                 {"report", FormatDesignReport(design, analysis, format)},
                  {"json", Json::parse(FormatDesignJson(design, analysis))},
                  {"trimTable", std::move(trim_table)},
-                 {"geometry", GeometryJson(design, analysis, *format)}});
+                 {"geometry", GeometryJson(design, analysis, format)}});
   });
 }
 
 std::string BalanceText(const std::string& file_text, const std::string& readings_json,
                         const std::string& sep) {
   return Guarded([&] {
-    const auto format = FormatOf(sep);
-    if (!format) return Failure(kBadSeparator);
-    auto read = ReadDesign(file_text);
-    if (const auto* error = std::get_if<DesignFileError>(&read)) return FileFailure(*error);
+    auto input = ReadInput(file_text, sep);
+    if (const auto* failure = std::get_if<std::string>(&input)) return *failure;
+    auto& [read, format] = std::get<Input>(input);
     auto readings = ReadingsOf(readings_json);
     if (const auto* failure = std::get_if<std::string>(&readings)) return *failure;
-    Design design = std::get<Design>(std::move(read));
-    design.balance = std::get<BalanceReadings>(readings);
-    auto analysed = Analyse(std::move(design));
+    read.balance = std::get<BalanceReadings>(readings);
+    auto analysed = Analyse(std::move(read));
     if (const auto* failure = std::get_if<std::string>(&analysed)) return *failure;
     const auto& [weighed, analysis] = std::get<Analysed>(analysed);
     std::vector<ResultLine> lines;
-    for (ResultLine& line : DesignResultLines(weighed, analysis, *format)) {
+    for (ResultLine& line : DesignResultLines(weighed, analysis, format)) {
       if (line.id == ResultId::kWeighing || line.id == ResultId::kBallast ||
           line.id == ResultId::kBattery)
         lines.push_back(std::move(line));
@@ -362,17 +494,67 @@ std::string BalanceText(const std::string& file_text, const std::string& reading
     Json out = {
         {"ok", true},
         {"lines", LinesJson(lines)},
-        {"ballast", BallastAdvice(b, r, analysis.cg, weighed.units, *format)},
-        {"battery", BatteryAdvice(b, r, weighed.units, *format)},
-        {"totalWeight", ResultWeight(b.total_weight, *format)},
-        {"target", ResultLength(analysis.cg, weighed.units, *format)},
+        {"ballast", BallastAdvice(b, r, analysis.cg, weighed.units, format)},
+        {"battery", BatteryAdvice(b, r, weighed.units, format)},
+        {"totalWeight", ResultWeight(b.total_weight, format)},
+        {"target", ResultLength(analysis.cg, weighed.units, format)},
         {"staticMargin", analysis.static_margin},
     };
     if (weighed_something) {
-      out["measuredCg"] = ResultLength(b.measured_cg, weighed.units, *format);
+      out["measuredCg"] = ResultLength(b.measured_cg, weighed.units, format);
       out["measuredMargin"] = b.static_margin;
     }
     return Text(out);
+  });
+}
+
+std::string RibTemplatesText(const std::string& file_text, const std::string& settings_json,
+                             const std::string& sep) {
+  return Guarded([&] {
+    auto input = ReadInput(file_text, sep);
+    if (const auto* failure = std::get_if<std::string>(&input)) return *failure;
+    auto& [read, format] = std::get<Input>(input);
+    auto settings = RibSettingsOf(settings_json);
+    if (const auto* failure = std::get_if<std::string>(&settings)) return *failure;
+    auto analysed = Analyse(std::move(read));
+    if (const auto* failure = std::get_if<std::string>(&analysed)) return *failure;
+    const auto& [design, analysis] = std::get<Analysed>(analysed);
+    const RibTemplateSettings& chosen = std::get<RibTemplateSettings>(settings);
+    auto planned = PlanRibTemplates(design, analysis, chosen);
+    if (const auto* error = std::get_if<HotwireError>(&planned))
+      return Failure(error->message, {{"field", HotwireFieldName(error->field)}});
+    const auto& ribs = std::get<std::vector<RibTemplate>>(planned);
+    Json out = Json::array();
+    for (const RibTemplate& rib : ribs)
+      out.push_back(RibJson(rib, ribs.size(), chosen.pivot, design.units, format));
+    return Text({{"ok", true}, {"contours", HasRibContours(design)}, {"ribs", std::move(out)}});
+  });
+}
+
+std::string ImportAirfoilText(const std::string& file_text, const std::string& dat_text,
+                              const std::string& file_name) {
+  return Guarded([&] {
+    auto read = ReadDesign(file_text);
+    if (const auto* error = std::get_if<DesignFileError>(&read)) return FileFailure(*error);
+    if (dat_text.size() > kMaxAirfoilFileSize)
+      return Failure("o arquivo passa de 1 MiB: não é um arquivo de coordenadas de perfil");
+    auto airfoil = ReadAirfoilDat(dat_text);
+    if (const auto* error = std::get_if<AirfoilError>(&airfoil)) return Failure(error->message);
+    const Airfoil& found = std::get<Airfoil>(airfoil);
+    Design design = std::get<Design>(std::move(read));
+    // Unnamed, it takes the file's name without its extension; the same
+    // contour under its name again is the same airfoil.
+    const std::size_t dot = file_name.rfind('.');
+    const std::string base = !found.name.empty()                    ? found.name
+                             : dot == std::string::npos || dot == 0 ? file_name
+                                                                    : file_name.substr(0, dot);
+    std::string name = base;
+    for (int copy = 2; design.airfoils.contains(name) && design.airfoils.at(name) != found.contour;
+         ++copy) {
+      name = base + " (" + std::to_string(copy) + ")";
+    }
+    design.airfoils[name] = found.contour;
+    return Text({{"ok", true}, {"name", name}, {"text", WriteDesign(design)}});
   });
 }
 
@@ -386,5 +568,7 @@ EMSCRIPTEN_BINDINGS(quellar_core) {
   emscripten::function("writeDesign", &quellar::web::WriteDesignText);
   emscripten::function("analyse", &quellar::web::AnalyseDesignText);
   emscripten::function("balance", &quellar::web::BalanceText);
+  emscripten::function("ribTemplates", &quellar::web::RibTemplatesText);
+  emscripten::function("importAirfoil", &quellar::web::ImportAirfoilText);
   emscripten::function("version", &quellar::web::Version);
 }

@@ -19,6 +19,15 @@ export interface QuellarCore {
   // BalanceResult: the design with `readingsJson` (BalanceReadings) as its
   // weighing.
   balance(fileText: string, readingsJson: string, sep: string): string;
+  // RibTemplatesResult: the rib templates of the design with
+  // `settingsJson` (RibSettings); failures name the field "pivot", "slot",
+  // "airfoil" (a slot on a flat plate) or "design".
+  ribTemplates(fileText: string, settingsJson: string, sep: string): string;
+  // ImportAirfoilResult: the airfoil of `datText` (a .dat coordinates
+  // file, read strictly) added to the design's airfoils, under its own name,
+  // else `fileName` without its extension ("Nome (2)" when another contour
+  // has the name already).
+  importAirfoil(fileText: string, datText: string, fileName: string): string;
   // The program's version, e.g. "1.0.0" (plain text, not JSON).
   version(): string;
 }
@@ -71,18 +80,6 @@ export interface ResultLine {
 // half's y >= 0), millimetres. The left half is the mirror image.
 export type PlanPoint = [number, number];
 
-export interface DrawnSection {
-  y: number;
-  xLeading: number;
-  chord: number;
-  twist: number;  // degrees, leading edge up positive
-  airfoil: string;  // as the results name it
-  // At true chord: [x back from the section's leading edge, z up], mm,
-  // from the trailing edge over the upper surface and back; empty for the
-  // flat plate.
-  contour: [number, number][];
-}
-
 export interface Geometry {
   units: "mm" | "in";  // the unit the design is shown in (numbers stay mm)
   outline: PlanPoint[];  // right half: leading edge outward, trailing edge back
@@ -100,7 +97,6 @@ export interface Geometry {
   // The drawing's length labels ("187,5 mm"): mac, np, npGeometric, cg,
   // span, rootChord, tipChord.
   labels: Record<"mac" | "np" | "npGeometric" | "cg" | "span" | "rootChord" | "tipChord", string>;
-  sections: DrawnSection[];  // root first, then each panel's tip
 }
 
 export interface AnalyseResult {
@@ -132,4 +128,43 @@ export interface BalanceResult {
   staticMargin: number;  // the chosen margin, % of the MAC
   measuredCg?: string;  // with weight on the supports
   measuredMargin?: number;  // % of the MAC, likewise
+}
+
+export interface RibSettings {
+  pivot: number;  // the chord fraction the twist turns about: 0 leading, 1 trailing edge
+  slot?: { position: number; width: number; depth: number };  // chord fraction, mm, mm
+}
+
+// [x back from the leading edge before the twist, z up from the chord
+// line], mm, in the rib's own plane.
+export type FacePoint = [number, number];
+
+export interface RibTemplate {
+  station: number;  // 0 the root, k panel k's outer section
+  name: string;  // "raiz", "junção 1", "ponta"
+  airfoil: string;
+  chord: number;
+  twist: number;  // degrees, leading edge up positive
+  outline: FacePoint[];  // closed; empty for the flat plate
+  leading: FacePoint;  // the chord line's ends, twisted
+  trailing: FacePoint;
+  cgFromLeading: number;  // along the chord, negative ahead of the leading edge
+  cg: FacePoint;
+  ticks: FacePoint[];  // every 10 mm of the chord from the leading edge
+  hinges: { panel: number; fraction: number; lower: FacePoint; upper: FacePoint }[];
+  // Numbered 1 to 9; the first set's numbers plain, a second set's "(k)".
+  marks: { panel: number; outerEnd: boolean; marks: { number: number; at: FacePoint; outward: FacePoint }[] }[];
+  caption: [string, string, string];  // the lines printed above the rib
+}
+
+export interface RibTemplatesResult {
+  ok: true;
+  contours: boolean;  // false when every section is the flat plate (no rib worth printing)
+  ribs: RibTemplate[];
+}
+
+export interface ImportAirfoilResult {
+  ok: true;
+  name: string;  // the name the airfoil was added under
+  text: string;  // the design file with it
 }

@@ -1,10 +1,10 @@
 // The core module, loaded once, and its functions with their answers parsed:
 // every call hands it strings and gets back a JSON object with "ok".
 import createQuellarCore from 'quellar-core';
-import type { AnalyseResult, BalanceResult, Failure, QuellarCore } from 'quellar-core';
+import type { AnalyseResult, BalanceResult, Failure, QuellarCore, RibSettings, RibTemplatesResult } from 'quellar-core';
 
 export type Separator = ',' | '.';
-export type { ResultLine, Geometry, DrawnSection, PlanPoint } from 'quellar-core';
+export type { ResultLine, Geometry, PlanPoint, RibSettings, RibTemplate, FacePoint } from 'quellar-core';
 
 // A refusal from the core: the sentence the desktop shows, and the field
 // (and panel) it names where it names one.
@@ -12,6 +12,7 @@ export type CoreError = Failure;
 export type Answer<T> = ({ ok: true } & T) | Failure;
 export type Analysis = Omit<AnalyseResult, 'ok'>;
 export type BalanceAnswer = Omit<BalanceResult, 'ok'>;
+export type RibTemplates = Omit<RibTemplatesResult, 'ok'>;
 
 // The design as its file holds it (millimetres, grams, degrees).
 export interface Section {
@@ -53,6 +54,8 @@ export interface Core {
   writeDesign(design: Design): Answer<{ text: string }>;
   analyse(fileText: string, sep: Separator): Answer<Analysis>;
   balance(fileText: string, readings: Partial<Readings>, sep: Separator): Answer<BalanceAnswer>;
+  ribTemplates(fileText: string, settings: RibSettings, sep: Separator): Answer<RibTemplates>;
+  importAirfoil(fileText: string, datText: string, fileName: string): Answer<{ name: string; text: string }>;
   version(): string;
 }
 
@@ -71,6 +74,8 @@ function wrap(module: QuellarCore): Core {
     writeDesign: (design) => parsed(module.writeDesign(JSON.stringify(design))),
     analyse: (text, sep) => parsed(module.analyse(text, sep)),
     balance: (text, readings, sep) => parsed(module.balance(text, JSON.stringify(readings), sep)),
+    ribTemplates: (text, settings, sep) => parsed(module.ribTemplates(text, JSON.stringify(settings), sep)),
+    importAirfoil: (text, dat, name) => parsed(module.importAirfoil(text, dat, name)),
     version: () => module.version(),
   };
 }

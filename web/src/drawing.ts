@@ -160,8 +160,13 @@ export function planformGroup(g: Geometry, style: PlanformStyle): SVGGElement {
       dimension(yLeft, below, g.halfSpan, below);
       group.append(text(g.labels.span, 0, below + 1.0 * t, t, { 'text-anchor': 'middle', fill: colours.text, class: 'label-span' }));
     }
-    const root = g.sections[0];
-    const tip = g.sections[g.sections.length - 1];
+    // The outline runs out along the leading edge and back along the
+    // trailing edge: its first and last points are the root's, its middle
+    // two the outermost tip's.
+    const chordAt = (leading: PlanPoint, trailing: PlanPoint) => ({ y: leading[1], xLeading: leading[0], chord: trailing[0] - leading[0] });
+    const half = g.outline.length / 2;
+    const root = chordAt(g.outline[0], g.outline[g.outline.length - 1]);
+    const tip = chordAt(g.outline[half - 1], g.outline[half]);
     const rootSide = bothHalves ? -1.2 * t : 1.2 * t;
     dimension(rootSide, root.xLeading, rootSide, root.xLeading + root.chord);
     const rootMid = root.xLeading + root.chord / 2;

@@ -1,15 +1,16 @@
 // The workbench template: one SVG drawing at true size (its width and height
 // in millimetres, one user unit a millimetre) of the right half wing, flight
-// direction up, with its marks, and below it every section's rib at its true
-// chord; two 100 mm bars to check the printer did not scale it, and the note
-// that says so.
-import type { Separator } from './core';
+// direction up, with its marks, and below it the rib templates (when a
+// section has a contour), twisted about the chosen pivot; two 100 mm bars to
+// check the printer did not scale it, and the note that says so.
+import type { RibSettings, RibTemplate } from './core';
 import { byId, download, renderWhenShown, svg } from './dom';
 import { planformGroup, textWidth } from './drawing';
 import { kPrintColours } from './colours';
 import type { Geometry } from './core';
-import { formatTrimmed } from './numbers';
-import type { DesignState } from './state';
+import { parseDecimal } from './numbers';
+import { ribExtent, ribGroup, ribShapes } from './ribs';
+import { designText, type DesignState } from './state';
 
 const kMargin = 10; // mm
 const kT = 4; // label height, mm (about 9 pt)
@@ -20,10 +21,6 @@ export const kScaleNote =
 
 const label = (content: string, x: number, y: number, size = kT * 0.8, extra: Record<string, string | number> = {}) =>
   svg('text', { x, y, 'font-size': size, 'font-family': 'sans-serif', ...extra }, content);
-
-function lengthText(mm: number, units: 'mm' | 'in', sep: Separator): string {
-  return units === 'in' ? `${formatTrimmed(mm / 25.4, 2, sep)} in` : `${formatTrimmed(mm, 1, sep)} mm`;
-}
 
 // `text` in lines of at most `width` characters, broken between words.
 function wrapped(text: string, width: number): string[] {
@@ -36,13 +33,9 @@ function wrapped(text: string, width: number): string[] {
   return lines;
 }
 
-// The section's name as the results give it.
-function sectionName(index: number): string {
-  return index === 0 ? 'Raiz' : `Ponta do painel ${index}`;
-}
-
-// The template of `g` (the design named `name`) as an SVG element.
-export function templateSvg(g: Geometry, name: string, sep: Separator): SVGSVGElement {
+// The template of `g` (the design named `name`) and its `ribs` as an SVG
+// element.
+export function templateSvg(g: Geometry, ribs: RibTemplate[], name: string): SVGSVGElement {
   const t = kT;
   const labelsWidth = Math.max(
     ...[`PN ${g.labels.np}`, `25 % CMA ${g.labels.npGeometric}`, `CG ${g.labels.cg}`].map((s) => textWidth(s, t)),
@@ -68,46 +61,32 @@ export function templateSvg(g: Geometry, name: string, sep: Separator): SVGSVGEl
   const wingTop = y + 2 * t - g.xMin;
   const wing = planformGroup(g, { colours: kPrintColours, t, bothHalves: false, dimensions: true });
   wing.setAttribute('transform', `translate(${left} ${wingTop + 1.5 * t})`);
-  // The flight direction beside the root.
   parts.push(wing);
   const wingBottom = wingTop + 1.5 * t + g.xMax + 2 * t;
-  const arrowX = left + g.halfSpan + 4 * t;
+  // The flight direction left of the root's leading edge (where a printed
+  // tile is anyway).
+  const arrowX = kMargin + 1;
   const arrowY = wingTop + 1.5 * t + g.xMin + 3 * t;
   parts.push(svg('line', { x1: arrowX, y1: arrowY, x2: arrowX, y2: arrowY - 2 * t, stroke: 'black', 'stroke-width': 0.4 }));
   parts.push(svg('polygon', { points: `${arrowX},${arrowY - 2 * t} ${arrowX - 1.2},${arrowY - 2 * t + 3} ${arrowX + 1.2},${arrowY - 2 * t + 3}`, fill: 'black' }));
   parts.push(label('voo', arrowX + 1.5, arrowY, t * 0.8));
 
-  // The ribs, one under another, at true chord (untwisted; the twist is
-  // written beside each).
+  // The ribs, one under another.
   y = wingBottom + 2 * t;
-  parts.push(label('Nervuras (tamanho real)', kMargin, y, 4.5, { 'font-weight': 'bold' }));
-  y += 3 * t;
-  let width = Math.max(left + g.halfSpan + 8 * t, textLeft + 110);
-  g.sections.forEach((section, index) => {
-    const zs = section.contour.map(([, z]) => z);
-    const top = zs.length ? Math.max(...zs) : 0;
-    const bottom = zs.length ? Math.min(...zs) : 0;
-    const words = [sectionName(index), section.airfoil, `corda ${lengthText(section.chord, g.units, sep)}`];
-    if (section.twist !== 0) words.push(`torção ${formatTrimmed(section.twist, 2, sep)}°`);
-    parts.push(label(words.join(' · '), kMargin, y, t * 0.8, { class: 'rib-name' }));
-    const chordLine = y + 1.5 + top + 2;
-    const rib = svg('g', { class: 'rib', transform: `translate(${kMargin} ${chordLine})` });
-    if (section.contour.length) {
-      rib.append(
-        svg('polygon', {
-          points: section.contour.map(([x, z]) => `${x},${-z}`).join(' '),
-          fill: 'none',
-          stroke: 'black',
-          'stroke-width': 0.3,
-        }),
-      );
-    }
-    // The chord line, leading to trailing edge.
-    rib.append(svg('line', { x1: 0, y1: 0, x2: section.chord, y2: 0, stroke: 'black', 'stroke-width': 0.2, 'stroke-dasharray': '2 1' }));
-    parts.push(rib);
-    width = Math.max(width, kMargin + section.chord + kMargin);
-    y = chordLine - bottom + 2 * t;
-  });
+  let width = Math.max(left + g.halfSpan + 4 * t, textLeft + 110);
+  if (ribs.length) {
+    parts.push(label('Nervuras (tamanho real)', kMargin, y, 4.5, { 'font-weight': 'bold' }));
+    y += 2 * t;
+  }
+  for (const rib of ribs) {
+    const shapes = ribShapes(rib);
+    const [ribLeft, ribTop, ribRight, ribBottom] = ribExtent(shapes);
+    const group = ribGroup(rib, shapes);
+    group.setAttribute('transform', `translate(${kMargin - ribLeft} ${y - ribTop})`);
+    parts.push(group);
+    width = Math.max(width, kMargin + ribRight - ribLeft + kMargin);
+    y += ribBottom - ribTop + t;
+  }
   const height = y + kMargin;
 
   const root = svg('svg', {
@@ -186,13 +165,36 @@ export function printTiles(width: number, height: number, paper: Paper): HTMLEle
   return tiles;
 }
 
+// The rib settings of the template's boxes, as the desktop's export dialog
+// has them, or the box whose text is no number.
+function ribSettings(): RibSettings | { problem: string } {
+  const number = (id: string, name: string) => {
+    const value = parseDecimal(byId<HTMLInputElement>(id).value);
+    return value === undefined || Number.isNaN(value) ? { problem: `${name} deve ser um número` } : value;
+  };
+  const choice = byId<HTMLSelectElement>('rib-pivot').value;
+  const pivot = choice === 'fraction' ? number('rib-pivot-fraction', 'a fração da corda do eixo') : Number(choice);
+  if (typeof pivot !== 'number') return pivot;
+  if (!byId<HTMLInputElement>('spar-slot').checked) return { pivot };
+  const [position, width, depth] = [
+    number('slot-position', 'a posição do rasgo'),
+    number('slot-width', 'a largura do rasgo'),
+    number('slot-depth', 'a profundidade do rasgo'),
+  ];
+  for (const value of [position, width, depth]) if (typeof value !== 'number') return value;
+  return { pivot, slot: { position: position as number, width: width as number, depth: depth as number } };
+}
+
 export class TemplateView {
   private current: SVGSVGElement | undefined;
 
   constructor(private readonly state: DesignState) {
     byId('template-save').addEventListener('click', () => this.save());
     byId('template-print').addEventListener('click', () => window.print());
-    state.onChange(renderWhenShown('gabarito', () => this.render()));
+    const update = renderWhenShown('gabarito', () => this.render());
+    state.onChange(update);
+    byId('rib-settings').addEventListener('input', update);
+    byId('rib-settings').addEventListener('change', update);
   }
 
   render(): void {
@@ -209,8 +211,15 @@ export class TemplateView {
       this.current = undefined;
       return;
     }
-    problem.textContent = '';
-    this.current = templateSvg(answer.geometry, design.name ?? '', this.state.sep);
+    const settings = ribSettings();
+    byId<HTMLInputElement>('rib-pivot-fraction').disabled = byId<HTMLSelectElement>('rib-pivot').value !== 'fraction';
+    const slot = byId<HTMLInputElement>('spar-slot').checked;
+    for (const id of ['slot-position', 'slot-width', 'slot-depth']) byId<HTMLInputElement>(id).disabled = !slot;
+    const ribs = 'problem' in settings ? settings : this.state.core.ribTemplates(designText(design), settings, this.state.sep);
+    // The wing is drawn whatever the ribs' settings; their fault is said.
+    problem.textContent = 'problem' in ribs ? `nervuras: ${ribs.problem}` : ribs.ok ? '' : ribs.error;
+    const drawn = 'ok' in ribs && ribs.ok && ribs.contours ? ribs.ribs : [];
+    this.current = templateSvg(answer.geometry, drawn, design.name ?? '');
     preview.replaceChildren(this.current);
     const [width, height] = this.current.getAttribute('viewBox')!.split(' ').slice(2).map(Number);
     const paper = paperFor(navigator.language);

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "quellar/airfoil.h"
 #include "quellar/design.h"
 #include "quellar/number_format.h"
 
@@ -23,19 +22,6 @@ struct PlanPoint {
 struct PlanLine {
   PlanPoint from;
   PlanPoint to;
-};
-
-// A section drawn at true size: its station, chord and twist (degrees,
-// leading edge up positive), the airfoil's name as the results show it and
-// its contour scaled to the chord (x back from the section's leading edge,
-// z up from its chord line, untwisted; empty for the flat plate).
-struct DrawnSection {
-  double y = 0;
-  double x_leading = 0;
-  double chord = 0;
-  double twist = 0;
-  std::string airfoil;
-  std::vector<AirfoilPoint> contour;
 };
 
 struct PlanformDrawing {
@@ -67,11 +53,6 @@ struct PlanformDrawing {
 
 // The drawing of a valid design from its analysis (AnalyseDesign's result).
 PlanformDrawing DrawPlanform(const Design& design, const DesignAnalysis& analysis);
-
-// The root's section, then each panel's tip's, at true size, for a valid
-// design and its analysis. A section whose airfoil does not resolve is
-// drawn as the flat plate.
-std::vector<DrawnSection> DrawSections(const Design& design, const DesignAnalysis& analysis);
 
 // A length as a drawing labels it, in `units` with its symbol: to 0.1 mm or
 // 0.01 in, trailing zeros dropped ("187,5 mm", "250 mm", "7,38 in").
