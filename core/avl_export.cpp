@@ -15,27 +15,6 @@ constexpr int kChordwise = 12;
 constexpr int kHalfSpanVortices = 40;
 constexpr int kPanelVortices = 4;
 
-// The points of a contour AVL is given: all of them, or every k-th one
-// along each surface with the leading edge (the point nearest (0, 0)) and both
-// ends kept.
-std::vector<AirfoilPoint> AvlContour(const std::vector<AirfoilPoint>& contour) {
-  const std::size_t n = contour.size();
-  const auto limit = static_cast<std::size_t>(kAvlMaxAirfoilPoints);
-  if (n <= limit) return contour;
-  const auto leading = static_cast<std::size_t>(
-      std::min_element(contour.begin(), contour.end(),
-                       [](const AirfoilPoint& a, const AirfoilPoint& b) {
-                         return a.x * a.x + a.z * a.z < b.x * b.x + b.z * b.z;
-                       }) -
-      contour.begin());
-  const std::size_t step = (n + limit - 4) / (limit - 3);
-  std::vector<AirfoilPoint> out;
-  for (std::size_t i = 0; i < leading; i += step) out.push_back(contour[i]);
-  for (std::size_t i = leading; i + 1 < n; i += step) out.push_back(contour[i]);
-  out.push_back(contour.back());
-  return out;
-}
-
 void Line(std::string* out, std::initializer_list<double> values) {
   bool first = true;
   for (const double value : values) {
@@ -92,7 +71,8 @@ std::string FormatAvlGeometry(const Design& design, const DesignAnalysis& analys
       out += "NACA\n" + foil.airfoil.name.substr(5) + "\n";
     } else if (!foil.airfoil.contour.empty()) {
       out += "# " + foil.name + "\nAIRFOIL\n1 0 1\n";
-      for (const AirfoilPoint& point : AvlContour(foil.airfoil.contour)) {
+      for (const AirfoilPoint& point :
+           ThinContour(foil.airfoil.contour, static_cast<std::size_t>(kAvlMaxAirfoilPoints))) {
         Line(&out, {point.x, point.z});
       }
     }

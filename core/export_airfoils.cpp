@@ -1,5 +1,6 @@
 #include "export_airfoils.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace quellar {
@@ -13,6 +14,23 @@ std::string OneLine(std::string_view text, std::string_view fallback) {
   const auto first = line.find_first_not_of(' ');
   if (first == std::string::npos) return std::string(fallback);
   return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
+std::vector<AirfoilPoint> ThinContour(const std::vector<AirfoilPoint>& contour, std::size_t limit) {
+  const std::size_t n = contour.size();
+  if (n <= limit) return contour;
+  const auto leading = static_cast<std::size_t>(
+      std::min_element(contour.begin(), contour.end(),
+                       [](const AirfoilPoint& a, const AirfoilPoint& b) {
+                         return a.x * a.x + a.z * a.z < b.x * b.x + b.z * b.z;
+                       }) -
+      contour.begin());
+  const std::size_t step = (n + limit - 4) / (limit - 3);
+  std::vector<AirfoilPoint> out;
+  for (std::size_t i = 0; i < leading; i += step) out.push_back(contour[i]);
+  for (std::size_t i = leading; i + 1 < n; i += step) out.push_back(contour[i]);
+  out.push_back(contour.back());
+  return out;
 }
 
 bool IsFourDigitNaca(const ExportFoil& foil) {

@@ -37,6 +37,13 @@ ExportFoils CollectExportFoils(const Design& design);
 // dropped; `fallback` when nothing is left.
 std::string OneLine(std::string_view text, std::string_view fallback);
 
+// The points of `contour` (from the trailing edge over the upper surface to
+// the leading edge and back) for a program that takes at most `limit` of
+// them, limit > 3: all of them, or every k-th one along each surface from
+// the trailing edge and from the leading edge (the point nearest (0, 0)),
+// with the leading edge and both ends kept.
+std::vector<AirfoilPoint> ThinContour(const std::vector<AirfoilPoint>& contour, std::size_t limit);
+
 // Whether a built-in airfoil's name is a four-digit NACA section ("NACA 2412").
 bool IsFourDigitNaca(const ExportFoil& foil);
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "exchange_number.h"
 #include "export_airfoils.h"
@@ -15,6 +17,9 @@ namespace {
 constexpr int kChordwise = 13;
 constexpr int kHalfSpanPanels = 20;
 constexpr int kMinPanelPanels = 3;
+// XFLR5 drops a coordinate file of more than 302 points and its XFoil takes
+// an airfoil of fewer than 300.
+constexpr std::size_t kMaxFoilPoints = 299;
 
 std::string Escape(std::string_view text) {
   std::string out;
@@ -57,6 +62,85 @@ std::vector<AirfoilPoint> ThinPlateContour() {
   return contour;
 }
 
+// The length in bytes of the white space character that starts at `at` in
+// UTF-8 `text`, 0 when there is none: the characters XFLR5 trims from a name
+// line and splits its words at (tab to carriage return, U+0085, and the
+// space, line and paragraph separators of Unicode).
+std::size_t SpaceAt(std::string_view text, std::size_t at) {
+  const std::string_view rest = text.substr(at);
+  if (rest.empty()) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(rest[i]); };
+  if (byte(0) == ' ' || (byte(0) >= '\t' && byte(0) <= '\r')) return 1;
+  if (rest.size() >= 2 && byte(0) == 0xC2 && (byte(1) == 0x85 || byte(1) == 0xA0)) return 2;
+  if (rest.size() < 3) return 0;
+  const unsigned code = (byte(0) & 0x0Fu) << 12 | (byte(1) & 0x3Fu) << 6 | (byte(2) & 0x3Fu);
+  if ((byte(0) & 0xF0) != 0xE0 || (byte(1) & 0xC0) != 0x80 || (byte(2) & 0xC0) != 0x80) return 0;
+  const bool space = code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x2028 ||
+                     code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000;
+  return space ? 3 : 0;
+}
+
+// The words of `text` between runs of white space (SpaceAt).
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0, at = 0;
+  while (at < text.size()) {
+    if (const std::size_t space = SpaceAt(text, at)) {
+      if (at > start) words.push_back(text.substr(start, at - start));
+      at += space;
+      start = at;
+    } else {
+      ++at;
+    }
+  }
+  if (at > start) words.push_back(text.substr(start));
+  return words;
+}
+
+// Whether `word` reads as a number, "+" allowed before it, "inf" and "nan"
+// included.
+bool IsNumber(std::string_view word) {
+  if (word.starts_with('+')) word.remove_prefix(1);
+  double value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
+// The name of each airfoil as XFLR5 reads it back from the file's first
+// line, unique and matching the sections' names: "#" (XFLR5 drops it and
+// what follows) becomes "_", the white space it trims goes, an empty name
+// becomes "perfil", a name that would read as a point (two numbers, then
+// nothing or more than one number) gets "perfil " before it, and " (2)",
+// " (3)"... tell apart two that came out alike.
+std::vector<std::string> Xflr5Names(const ExportFoils& foils) {
+  std::vector<std::string> names;
+  for (const ExportFoil& foil : foils.foils) {
+    std::string name = foil.name;
+    std::replace(name.begin(), name.end(), '#', '_');
+    std::size_t first = 0;
+    while (const std::size_t space = SpaceAt(name, first)) first += space;
+    std::size_t last = first;  // the end of the last character that is not white space
+    for (std::size_t at = first; at < name.size();) {
+      const std::size_t space = SpaceAt(name, at);
+      at += space ? space : 1;
+      if (!space) last = at;
+    }
+    name = name.substr(first, last - first);
+    if (name.empty()) name = "perfil";
+    const std::vector<std::string_view> words = Words(name);
+    if (words.size() >= 2 && IsNumber(words[0]) && IsNumber(words[1]) &&
+        !(words.size() == 3 && IsNumber(words[2]))) {
+      name = "perfil " + name;
+    }
+    std::string unique = name;
+    for (int n = 2; std::find(names.begin(), names.end(), unique) != names.end(); ++n) {
+      unique = name + " (" + std::to_string(n) + ")";
+    }
+    names.push_back(std::move(unique));
+  }
+  return names;
+}
+
 std::string SafeFileName(const std::string& name, const std::vector<AirfoilFile>& taken) {
   std::string base;
   for (const char c : name) {
@@ -94,6 +178,7 @@ std::string SafeFileName(const std::string& name, const std::vector<AirfoilFile>
 std::string FormatXflr5Plane(const Design& design, const DesignAnalysis& analysis) {
   const Planform& planform = design.planform;
   const ExportFoils foils = CollectExportFoils(design);
+  const std::vector<std::string> foil_names = Xflr5Names(foils);
   const std::vector<Station> stations = PlanformStations(planform);
   const double half_span = analysis.geometry.span / 2;
 
@@ -145,7 +230,7 @@ std::string FormatXflr5Plane(const Design& design, const DesignAnalysis& analysi
       const double share = kHalfSpanPanels * planform.panels[i].span / half_span;
       panels = std::max(kMinPanelPanels, static_cast<int>(std::lround(share)));
     }
-    const std::string foil = Escape(foils.foils[foils.stations[i]].name);
+    const std::string foil = Escape(foil_names[foils.stations[i]]);
     const std::string pad = "                    ";
     out += "                <Section>\n";
     out += pad + "<y_position>" + ExchangeNumber(stations[i].y) + "</y_position>\n";
@@ -171,15 +256,21 @@ std::string FormatXflr5Plane(const Design& design, const DesignAnalysis& analysi
 
 std::vector<AirfoilFile> Xflr5AirfoilFiles(const Design& design) {
   const ExportFoils foils = CollectExportFoils(design);
+  const std::vector<std::string> names = Xflr5Names(foils);
   std::vector<AirfoilFile> files;
-  for (const ExportFoil& foil : foils.foils) {
+  for (std::size_t f = 0; f < foils.foils.size(); ++f) {
+    const Airfoil& airfoil = foils.foils[f].airfoil;
     const std::vector<AirfoilPoint> contour =
-        foil.airfoil.contour.empty() ? ThinPlateContour() : foil.airfoil.contour;
-    std::string text = foil.name + "\n";
+        ThinContour(airfoil.contour.empty() ? ThinPlateContour() : airfoil.contour, kMaxFoilPoints);
+    const std::string& name = names[f];
+    // XFLR5 reads a file without a byte order mark in the system's code page.
+    const bool ascii = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::string text = (ascii ? "" : "\xEF\xBB\xBF") + name + "\n";
     for (const AirfoilPoint& point : contour) {
       text += ExchangeNumber(point.x) + ' ' + ExchangeNumber(point.z) + '\n';
     }
-    files.push_back({SafeFileName(foil.name, files), std::move(text)});
+    files.push_back({SafeFileName(name, files), std::move(text)});
   }
   return files;
 }

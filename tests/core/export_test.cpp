@@ -15,6 +15,7 @@
 #include "quellar/avl_export.h"
 #include "quellar/design.h"
 #include "quellar/exact_decimal.h"
+#include "quellar/naca.h"
 #include "quellar/xflr5_export.h"
 
 namespace quellar {
@@ -219,6 +220,37 @@ std::string Element(const std::string& xml, const std::string& tag, std::size_t*
   return xml.substr(start + open.size(), end - start - open.size());
 }
 
+// The "x z" lines of a coordinate file after its name line.
+std::vector<AirfoilPoint> DatPoints(std::istringstream& lines) {
+  std::vector<AirfoilPoint> points;
+  for (std::string line; std::getline(lines, line);) {
+    const auto xz = Numbers(line);
+    EXPECT_EQ(xz.size(), 2u) << line;
+    if (xz.size() == 2) points.push_back({xz[0], xz[1]});
+  }
+  return points;
+}
+
+// `written` is few enough for XFLR5 (it drops a file of more than 302
+// points, and its XFoil needs fewer than 300) and some of `contour`'s
+// points in their order, with both ends and the leading edge (0, 0).
+void ExpectFewerPointsOf(const std::vector<AirfoilPoint>& written,
+                         const std::vector<AirfoilPoint>& contour) {
+  EXPECT_LT(written.size(), 300u);
+  EXPECT_GT(written.size(), 100u);
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.front(), contour.front());
+  EXPECT_EQ(written.back(), contour.back());
+  EXPECT_NE(std::find(written.begin(), written.end(), AirfoilPoint{0, 0}), written.end());
+  auto from = contour.begin();
+  for (const AirfoilPoint& point : written) {
+    from = std::find(from, contour.end(), point);
+    ASSERT_NE(from, contour.end())
+        << point.x << " " << point.z << " out of order or not on the contour";
+    ++from;
+  }
+}
+
 TEST(Xflr5Export, SectionsAndAirfoilFilesReadBack) {
   Design design = SmallDesign();
   design.name = "Asa & <Co>";
@@ -267,19 +299,18 @@ TEST(Xflr5Export, SectionsAndAirfoilFilesReadBack) {
     std::string line;
     std::getline(lines, line);
     EXPECT_EQ(line, name);
-    std::vector<AirfoilPoint> written;
-    while (std::getline(lines, line)) {
-      const auto xz = Numbers(line);
-      ASSERT_EQ(xz.size(), 2u) << line;
-      written.push_back({xz[0], xz[1]});
+    const std::vector<AirfoilPoint> written = DatPoints(lines);
+    if (f == 2) {
+      EXPECT_EQ(written, contour);
+    } else {  // a built-in's 401 points are more than XFLR5 takes
+      ExpectFewerPointsOf(written, contour);
     }
-    EXPECT_EQ(written, contour);
 
     const auto read = ReadAirfoilDat(files[f].text);
     ASSERT_TRUE(std::holds_alternative<Airfoil>(read)) << std::get<AirfoilError>(read).message;
     const Airfoil& back = std::get<Airfoil>(read);
     EXPECT_EQ(back.name, name);
-    ASSERT_EQ(back.contour.size(), contour.size());
+    ASSERT_EQ(back.contour.size(), written.size());
     if (f != 2) continue;
     for (std::size_t p = 0; p < contour.size(); ++p) {
       EXPECT_NEAR(back.contour[p].x, contour[p].x, 1e-6) << p;
@@ -310,6 +341,80 @@ TEST(Xflr5Export, FileNamesAreSafeAndDistinct) {
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(files[i + 1].file_name, cases[i].second) << cases[i].first;
   }
+}
+
+// XFLR5 takes the name of an airfoil from its file's first line, cut at a
+// "#", with the white space at its ends (Unicode's too) trimmed, and takes
+// the file's name instead when that line reads as a point: two numbers, then
+// nothing or more than one number. A file without a byte order mark is read
+// in the system's code page. The sections must name what it reads.
+TEST(Xflr5Export, AirfoilNamesAreTheOnesXflr5Reads) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Perfil #2", "Perfil _2"},
+      {"a#", "a_"},
+      {"a_", "a_ (2)"},
+      {"\xC2\xA0"
+       "Asa\xE2\x80\x83",
+       "Asa"},                     // no-break space, em space
+      {"\xE3\x80\x80", "perfil"},  // only an ideographic space
+      {"1 2", "perfil 1 2"},
+      {"+0.5\xC2\xA0-1e-3 x y", "perfil +0.5\xC2\xA0-1e-3 x y"},
+      {"1 2 3 4", "perfil 1 2 3 4"},
+      {"1 inf 3", "1 inf 3"},
+      {"2412", "2412"},
+      {"1 asa", "1 asa"},
+      {"Raiz ç", "Raiz ç"},
+  };
+  Design design;
+  design.planform.root_chord = 200;
+  for (const auto& [key, name] : cases) {
+    design.airfoils[key] = kReflex;
+    design.planform.panels.push_back({100, 150, 10, {key, 0}, std::nullopt});
+  }
+  const std::string xml = FormatXflr5Plane(design, Analyse(design));
+  const std::vector<AirfoilFile> files = Xflr5AirfoilFiles(design);
+  ASSERT_EQ(files.size(), cases.size() + 1);  // the root's flat plate first
+  std::size_t at = xml.find("<Section>");
+  EXPECT_EQ(Element(xml, "Left_Side_FoilName", &at), "placa plana");
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(cases[i].first);
+    const std::string& name = cases[i].second;
+    EXPECT_EQ(Element(xml, "Left_Side_FoilName", &at), name);
+    EXPECT_EQ(Element(xml, "Right_Side_FoilName", &at), name);
+    std::string text = files[i + 1].text;
+    const bool ascii = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    EXPECT_EQ(text.starts_with("\xEF\xBB\xBF"), !ascii);
+    if (!ascii) text.erase(0, 3);
+    EXPECT_EQ(text.substr(0, text.find('\n')), name);
+  }
+}
+
+// An imported contour of 1399 points, its leading edge and last point off
+// any regular step, comes out with fewer than 300.
+TEST(Xflr5Export, LongContoursAreThinnedForXflr5) {
+  std::vector<AirfoilPoint> contour;
+  constexpr int kSide = 699;
+  for (int k = kSide; k >= 0; --k) {
+    const double x = (1 - std::cos(k * std::acos(-1.0) / kSide)) / 2;
+    contour.push_back({x, NacaHalfThickness(0.12, x)});
+  }
+  for (int k = 1; k <= kSide; ++k) {
+    const double x = contour[static_cast<std::size_t>(kSide - k)].x;
+    contour.push_back({x, -NacaHalfThickness(0.12, x)});
+  }
+  Design design;
+  design.planform.root_chord = 200;
+  design.airfoils["longo"] = contour;
+  design.planform.root = {"longo", 0};
+  const std::vector<AirfoilFile> files = Xflr5AirfoilFiles(design);
+  ASSERT_EQ(files.size(), 1u);
+  std::istringstream lines(files[0].text);
+  std::string name;
+  std::getline(lines, name);
+  EXPECT_EQ(name, "longo");
+  ExpectFewerPointsOf(DatPoints(lines), contour);
+  EXPECT_TRUE(std::holds_alternative<Airfoil>(ReadAirfoilDat(files[0].text)));
 }
 
 }  // namespace
