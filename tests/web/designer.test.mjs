@@ -17,9 +17,9 @@ after(() => browser?.close());
 const designUrl = `${pageFileUrl}#projeto`;
 const outline = (page) => page.getAttribute('#drawing polygon.outline', 'points');
 
-async function openFile(page, name) {
+async function openFile(page, name, title = 'Asa voadora 1200') {
   await page.setInputFiles('#file-input', fixture(name));
-  await page.waitForFunction((n) => document.querySelector('[data-field="name"]').value !== '' && document.title.startsWith(n), 'Asa voadora 1200');
+  await page.waitForFunction((n) => document.querySelector('[data-field="name"]').value !== '' && document.title.startsWith(n), title);
 }
 
 // The canonical files: a version-1 wing with a weighing, and a version-2
@@ -336,4 +336,68 @@ test('the template\'s ribs: the CG\'s distance from each leading edge, the marks
   assert.equal(await page.locator('#template-preview .rib').count(), 3);
   assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+// The sheet drawn into pixels (2 a millimetre) and each printed tile's
+// window: every drawn pixel must lie on a printed tile, every printed tile
+// must hold drawn pixels, and the grid's tiles with ink are the pages.
+async function inkAndTiles(page) {
+  return page.evaluate(async () => {
+    const sheet = document.querySelector('#template-preview svg');
+    const [, , width, height] = sheet.getAttribute('viewBox').split(' ').map(Number);
+    const k = 2;
+    const image = new Image();
+    const url = URL.createObjectURL(new Blob([new XMLSerializer().serializeToString(sheet)], { type: 'image/svg+xml' }));
+    await new Promise((done, fail) => {
+      image.onload = done;
+      image.onerror = fail;
+      image.src = url;
+    });
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [Math.ceil(width * k), Math.ceil(height * k)];
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0, canvas.width, canvas.height);
+    const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    const ink = [];
+    for (let i = 0; i < canvas.width * canvas.height; ++i) {
+      if (pixels[4 * i] < 200 || pixels[4 * i + 1] < 200 || pixels[4 * i + 2] < 200) ink.push([(i % canvas.width + 0.5) / k, (Math.floor(i / canvas.width) + 0.5) / k]);
+    }
+    const windows = [...document.querySelectorAll('.print-tile')].map((t) => t.dataset.window.split(' ').map(Number));
+    return { width, height, ink, windows };
+  });
+}
+
+test('only the tiles that hold part of the drawing are printed', async () => {
+  // The flat 1 m wing fills its grid; the 2,4 m one, swept 450 mm, leaves
+  // the tiles ahead of its outer leading edge and beside its ribs empty.
+  const wings = [
+    ['asa-1200.quellar', 'Asa voadora 1200', false],
+    ['asa-2400.quellar', 'Asa voadora 2400', true],
+  ];
+  for (const [name, what, skips] of wings) {
+    const { context, page } = await openPage(browser, { url: designUrl });
+    await openFile(page, name, what);
+    await page.click('a[href="#gabarito"]');
+    const { width, height, ink, windows } = await inkAndTiles(page);
+    const [, , w, h] = windows[0];
+    const steps = (length, window) => Math.max(1, Math.ceil((length - window) / (window - 10)) + 1);
+    const grid = [];
+    for (let row = 0; row < steps(height, h); ++row) {
+      for (let column = 0; column < steps(width, w); ++column) grid.push([column * (w - 10), row * (h - 10)]);
+    }
+    // Ink half a millimetre inside a window (clear of the antialiased edges).
+    const within = ([x, y], [left, top], margin) => x >= left + margin && x <= left + w - margin && y >= top + margin && y <= top + h - margin;
+    const inked = grid.filter((corner) => ink.some((p) => within(p, corner, 0.5)));
+    assert.deepEqual(windows.map(([x, y]) => [x, y]), inked, what);
+    assert.equal(windows.length < grid.length, skips, `${what}: ${windows.length} of ${grid.length} tiles`);
+    const lost = ink.filter((p) => !windows.some((corner) => within(p, corner, -0.5)));
+    assert.deepEqual(lost.slice(0, 3), [], what);
+
+    const pdf = join(mkdtempSync(join(tmpdir(), 'quellar-web-')), 'gabarito.pdf');
+    await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
+    const pages = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
+    assert.equal(pages, inked.length, what);
+    assert.match(await page.locator('.print-tile').last().textContent(), new RegExp(`Página ${pages} de ${pages}:`));
+    await context.close();
+  }
 });

@@ -4,6 +4,7 @@
 // section has a contour), twisted about the chosen pivot; two 100 mm bars to
 // check the printer did not scale it, and the note that says so.
 import type { RibSettings, RibTemplate } from './core';
+import { carries, sheetShapes, type Box, type Shape } from './content';
 import { byId, download, renderWhenShown, svg } from './dom';
 import { planformGroup, textWidth } from './drawing';
 import { kPrintColours } from './colours';
@@ -97,7 +98,7 @@ export function templateSvg(g: Geometry, ribs: RibTemplate[], name: string): SVG
     class: 'template-sheet',
   });
   const drawing = svg('g', { id: kDrawingId });
-  drawing.append(svg('rect', { x: 0, y: 0, width, height, fill: 'white' }), ...parts);
+  drawing.append(svg('rect', { class: 'paper', x: 0, y: 0, width, height, fill: 'white' }), ...parts);
   root.append(drawing);
   return root;
 }
@@ -124,45 +125,50 @@ const kPageMargin = 10; // every printer prints within it
 const kFooter = 30; // under each tile: the bar, the page and the note
 const kOverlap = 10; // what neighbouring tiles share, for taping
 
-// The sheet of `width` × `height` mm cut into tiles of `paper`, each with a
-// 100 mm bar, its place and the note: one <section> a printed page.
-export function printTiles(width: number, height: number, paper: Paper): HTMLElement[] {
+// The sheet of `width` × `height` mm cut into a grid of tiles of `paper`,
+// of which only those holding part of `content` (sheetShapes') are
+// printed, each with a 100 mm bar, its place in the grid and the note: one
+// <section> a printed page.
+export function printTiles(width: number, height: number, paper: Paper, content: Shape[]): HTMLElement[] {
   const windowWidth = paper.width - 2 * kPageMargin;
   const windowHeight = paper.height - 2 * kPageMargin - kFooter;
   const count = (length: number, window: number) => Math.max(1, Math.ceil((length - window) / (window - kOverlap)) + 1);
   const columns = count(width, windowWidth);
   const rows = count(height, windowHeight);
-  const tiles: HTMLElement[] = [];
-  for (let row = 0; row < rows; ++row) {
-    for (let column = 0; column < columns; ++column) {
-      const x = column * (windowWidth - kOverlap);
-      const y = row * (windowHeight - kOverlap);
-      const page = tiles.length + 1;
-      const tile = svg('svg', {
-        class: 'tile-drawing',
-        width: `${windowWidth}mm`,
-        height: `${windowHeight}mm`,
-        viewBox: `${x} ${y} ${windowWidth} ${windowHeight}`,
-      });
-      tile.append(svg('use', { href: `#${kDrawingId}` }));
-      // The shared strips: where the neighbours' edges lie.
-      const edge = { stroke: '#888', 'stroke-width': 0.2, 'stroke-dasharray': '2 2' };
-      if (column + 1 < columns) tile.append(svg('line', { x1: x + windowWidth - kOverlap, y1: y, x2: x + windowWidth - kOverlap, y2: y + windowHeight, ...edge }));
-      if (row + 1 < rows) tile.append(svg('line', { x1: x, y1: y + windowHeight - kOverlap, x2: x + windowWidth, y2: y + windowHeight - kOverlap, ...edge }));
-      const foot = svg('svg', { class: 'tile-foot', width: `${windowWidth}mm`, height: `${kFooter}mm`, viewBox: `0 0 ${windowWidth} ${kFooter}` });
-      foot.append(
-        svg('rect', { class: 'tile-bar', x: 0, y: 6, width: kBar, height: 2, fill: 'black' }),
-        label('100 mm', kBar + 3, 8.2, 3.2),
-        label(`Página ${page} de ${rows * columns}: coluna ${column + 1}, linha ${row + 1}`, 0, 16, 3.6, { 'font-weight': 'bold' }),
-        label('Imprima em tamanho real (100 %) e meça a barra antes de cortar.', 0, 22, 3.2),
-      );
-      const section = document.createElement('section');
-      section.className = 'print-tile';
-      section.append(tile, foot);
-      tiles.push(section);
-    }
-  }
-  return tiles;
+  const origin = (column: number, row: number): Box => {
+    const [x, y] = [column * (windowWidth - kOverlap), row * (windowHeight - kOverlap)];
+    return [x, y, x + windowWidth, y + windowHeight];
+  };
+  const printed = (column: number, row: number) =>
+    column < columns && row < rows && content.some((shape) => carries(origin(column, row), shape));
+  const grid: [number, number][] = [];
+  for (let row = 0; row < rows; ++row) for (let column = 0; column < columns; ++column) if (printed(column, row)) grid.push([column, row]);
+  return grid.map(([column, row], index) => {
+    const [x, y] = origin(column, row);
+    const tile = svg('svg', {
+      class: 'tile-drawing',
+      width: `${windowWidth}mm`,
+      height: `${windowHeight}mm`,
+      viewBox: `${x} ${y} ${windowWidth} ${windowHeight}`,
+    });
+    tile.append(svg('use', { href: `#${kDrawingId}` }));
+    // The shared strips: where the printed neighbours' edges lie.
+    const edge = { stroke: '#888', 'stroke-width': 0.2, 'stroke-dasharray': '2 2' };
+    if (printed(column + 1, row)) tile.append(svg('line', { x1: x + windowWidth - kOverlap, y1: y, x2: x + windowWidth - kOverlap, y2: y + windowHeight, ...edge }));
+    if (printed(column, row + 1)) tile.append(svg('line', { x1: x, y1: y + windowHeight - kOverlap, x2: x + windowWidth, y2: y + windowHeight - kOverlap, ...edge }));
+    const foot = svg('svg', { class: 'tile-foot', width: `${windowWidth}mm`, height: `${kFooter}mm`, viewBox: `0 0 ${windowWidth} ${kFooter}` });
+    foot.append(
+      svg('rect', { class: 'tile-bar', x: 0, y: 6, width: kBar, height: 2, fill: 'black' }),
+      label('100 mm', kBar + 3, 8.2, 3.2),
+      label(`Página ${index + 1} de ${grid.length}: coluna ${column + 1}, linha ${row + 1}`, 0, 16, 3.6, { 'font-weight': 'bold' }),
+      label('Imprima em tamanho real (100 %) e meça a barra antes de cortar.', 0, 22, 3.2),
+    );
+    const section = document.createElement('section');
+    section.className = 'print-tile';
+    section.dataset.window = `${x} ${y} ${windowWidth} ${windowHeight}`;
+    section.append(tile, foot);
+    return section;
+  });
 }
 
 // The rib settings of the template's boxes, as the desktop's export dialog
@@ -224,7 +230,7 @@ export class TemplateView {
     const [width, height] = this.current.getAttribute('viewBox')!.split(' ').slice(2).map(Number);
     const paper = paperFor(navigator.language);
     byId('print-page').textContent = `@page { size: ${paper.name}; margin: ${kPageMargin}mm; }`;
-    byId('print-tiles').replaceChildren(...printTiles(width, height, paper));
+    byId('print-tiles').replaceChildren(...printTiles(width, height, paper, sheetShapes(this.current)));
   }
 
   private save(): void {
