@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -97,13 +96,32 @@ std::vector<std::string_view> Words(std::string_view text) {
   return words;
 }
 
-// Whether `word` reads as a number, "+" allowed before it, "inf" and "nan"
-// included.
+// Whether `word` reads as a number: a sign, digits with or without a
+// decimal point, an exponent; or "inf", "infinity" or "nan" in any case.
 bool IsNumber(std::string_view word) {
-  if (word.starts_with('+')) word.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return error == std::errc() && end == word.data() + word.size();
+  if (word.starts_with('+') || word.starts_with('-')) word.remove_prefix(1);
+  std::string lower(word);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "inf" || lower == "infinity" || lower == "nan") return true;
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t at = 0, digits = 0;
+  const auto skip_digits = [&] {
+    for (; at < word.size() && is_digit(word[at]); ++at) ++digits;
+  };
+  skip_digits();
+  if (at < word.size() && word[at] == '.') {
+    ++at;
+    skip_digits();
+  }
+  if (digits == 0) return false;
+  if (at < word.size() && (word[at] == 'e' || word[at] == 'E')) {
+    ++at;
+    if (at < word.size() && (word[at] == '+' || word[at] == '-')) ++at;
+    const std::size_t before = digits;
+    skip_digits();
+    if (digits == before) return false;
+  }
+  return at == word.size();
 }
 
 // The name of each airfoil as XFLR5 reads it back from the file's first

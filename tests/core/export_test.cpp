@@ -361,6 +361,8 @@ TEST(Xflr5Export, AirfoilNamesAreTheOnesXflr5Reads) {
       {"+0.5\xC2\xA0-1e-3 x y", "perfil +0.5\xC2\xA0-1e-3 x y"},
       {"1 2 3 4", "perfil 1 2 3 4"},
       {"1 inf 3", "1 inf 3"},
+      {"NaN .5", "perfil NaN .5"},
+      {"1e 2", "1e 2"},
       {"2412", "2412"},
       {"1 asa", "1 asa"},
       {"Raiz ç", "Raiz ç"},
