@@ -21,7 +21,7 @@ export const balance = (text, readings, sep) =>
   JSON.parse(core.balance(text, JSON.stringify(readings), sep));
 export const ribTemplates = (text, settings, sep) =>
   JSON.parse(core.ribTemplates(text, JSON.stringify(settings), sep));
-export const importAirfoil = (text, dat, name) => JSON.parse(core.importAirfoil(text, dat, name));
+export const importAirfoil = (text, dat) => JSON.parse(core.importAirfoil(text, dat));
 export const version = () => core.version();
 
 export const fixture = (name) =>

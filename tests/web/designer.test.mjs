@@ -401,3 +401,33 @@ test('only the tiles that hold part of the drawing are printed', async () => {
     await context.close();
   }
 });
+
+test('Importar perfil: a .dat file\'s airfoil is offered in the chooser; chosen for the tip, the results are quellar-cg\'s', async () => {
+  const { context, page } = await openPage(browser, { url: designUrl });
+  await openFile(page, 'asa-1200.quellar');
+  await page.setInputFiles('#airfoil-input', fixture('reflexo-9.dat'));
+  await page.waitForSelector('#airfoil-names option[value="Reflexo 9"]', { state: 'attached' });
+  assert.equal(await page.textContent('#design-problem'), 'Perfil “Reflexo 9” importado: escolha-o numa seção.');
+  await page.fill('[data-field="panel.1.airfoil"]', 'Reflexo 9');
+  await page.fill('[data-field="panel.1.twist"]', '-2');
+  const saved = await downloaded(page, '#file-save');
+  assert.match(saved.text, /"airfoil": "Reflexo 9"/);
+  const path = join(mkdtempSync(join(tmpdir(), 'quellar-web-')), 'importado.quellar');
+  writeFileSync(path, saved.text);
+  const expected = reportParts(cg(['--design', path]));
+  assert.ok(expected.lines.some((line) => line.includes('Reflexo 9')));
+  assert.deepEqual(await shownResults(page), expected);
+
+  // Dropped, a file the strict reader refuses changes nothing and says why.
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.items.add(new File(['Curto\n1 0\n0 0\n1 0\n'], 'curto.dat', { type: 'text/plain' }));
+    document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  });
+  await page.waitForFunction(() => document.querySelector('#design-problem').textContent.startsWith('Não foi possível'));
+  assert.match(await page.textContent('#design-problem'), /^Não foi possível importar o perfil de “curto\.dat”: \S/);
+  assert.equal(await page.locator('#airfoil-names option[value="Curto"]').count(), 0);
+  assert.deepEqual(await shownResults(page), expected);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

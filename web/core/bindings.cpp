@@ -531,8 +531,7 @@ std::string RibTemplatesText(const std::string& file_text, const std::string& se
   });
 }
 
-std::string ImportAirfoilText(const std::string& file_text, const std::string& dat_text,
-                              const std::string& file_name) {
+std::string ImportAirfoilText(const std::string& file_text, const std::string& dat_text) {
   return Guarded([&] {
     auto read = ReadDesign(file_text);
     if (const auto* error = std::get_if<DesignFileError>(&read)) return FileFailure(*error);
@@ -542,16 +541,12 @@ std::string ImportAirfoilText(const std::string& file_text, const std::string& d
     if (const auto* error = std::get_if<AirfoilError>(&airfoil)) return Failure(error->message);
     const Airfoil& found = std::get<Airfoil>(airfoil);
     Design design = std::get<Design>(std::move(read));
-    // Unnamed, it takes the file's name without its extension; the same
-    // contour under its name again is the same airfoil.
-    const std::size_t dot = file_name.rfind('.');
-    const std::string base = !found.name.empty()                    ? found.name
-                             : dot == std::string::npos || dot == 0 ? file_name
-                                                                    : file_name.substr(0, dot);
-    std::string name = base;
+    // The same contour under its name again is the same airfoil; another
+    // takes the next free "Name (k)".
+    std::string name = found.name;
     for (int copy = 2; design.airfoils.contains(name) && design.airfoils.at(name) != found.contour;
          ++copy) {
-      name = base + " (" + std::to_string(copy) + ")";
+      name = found.name + " (" + std::to_string(copy) + ")";
     }
     design.airfoils[name] = found.contour;
     return Text({{"ok", true}, {"name", name}, {"text", WriteDesign(design)}});

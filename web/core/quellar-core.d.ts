@@ -24,10 +24,10 @@ export interface QuellarCore {
   // "airfoil" (a slot on a flat plate) or "design".
   ribTemplates(fileText: string, settingsJson: string, sep: string): string;
   // ImportAirfoilResult: the airfoil of `datText` (a .dat coordinates
-  // file, read strictly) added to the design's airfoils, under its own name,
-  // else `fileName` without its extension ("Nome (2)" when another contour
-  // has the name already).
-  importAirfoil(fileText: string, datText: string, fileName: string): string;
+  // file, read strictly, its first line the name) added to the design's
+  // airfoils under its name ("Nome (2)" when another contour has the name
+  // already).
+  importAirfoil(fileText: string, datText: string): string;
   // The program's version, e.g. "1.0.0" (plain text, not JSON).
   version(): string;
 }

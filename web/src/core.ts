@@ -55,7 +55,7 @@ export interface Core {
   analyse(fileText: string, sep: Separator): Answer<Analysis>;
   balance(fileText: string, readings: Partial<Readings>, sep: Separator): Answer<BalanceAnswer>;
   ribTemplates(fileText: string, settings: RibSettings, sep: Separator): Answer<RibTemplates>;
-  importAirfoil(fileText: string, datText: string, fileName: string): Answer<{ name: string; text: string }>;
+  importAirfoil(fileText: string, datText: string): Answer<{ name: string; text: string }>;
   version(): string;
 }
 
@@ -75,7 +75,7 @@ function wrap(module: QuellarCore): Core {
     analyse: (text, sep) => parsed(module.analyse(text, sep)),
     balance: (text, readings, sep) => parsed(module.balance(text, JSON.stringify(readings), sep)),
     ribTemplates: (text, settings, sep) => parsed(module.ribTemplates(text, JSON.stringify(settings), sep)),
-    importAirfoil: (text, dat, name) => parsed(module.importAirfoil(text, dat, name)),
+    importAirfoil: (text, dat) => parsed(module.importAirfoil(text, dat)),
     version: () => module.version(),
   };
 }

@@ -1,12 +1,12 @@
 // The wing designer: the design's boxes and panels table, the live drawing,
 // the results and the trim table, and the file commands (open by picker or
-// drop, save as a download, new).
+// drop, save as a download, new, import an airfoil's .dat file).
 import type { Analysis, Design, Panel } from './core';
 import { byId, download, el } from './dom';
 import { drawPlanform } from './drawing';
 import { readTyped, setField, shownValue } from './fields';
 
-import { newDesign, sampleDesign, type DesignState } from './state';
+import { designText, newDesign, sampleDesign, type DesignState } from './state';
 
 // The built-in sections the chooser lists (any NACA four- or five-digit name
 // can be typed as well).
@@ -139,7 +139,15 @@ export class Designer {
       const answer = this.state.answer;
       if (answer.ok) void navigator.clipboard?.writeText(answer.report);
     });
-    // A .quellar file dropped anywhere on the page opens.
+    const airfoil = byId<HTMLInputElement>('airfoil-input');
+    byId('airfoil-import').addEventListener('click', () => airfoil.click());
+    airfoil.addEventListener('change', () => {
+      const file = airfoil.files?.[0];
+      if (file) void this.importAirfoil(file);
+      airfoil.value = '';
+    });
+    // A .quellar file dropped anywhere on the page opens; a .dat file's
+    // airfoil is imported.
     document.addEventListener('dragover', (event) => {
       if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
     });
@@ -148,7 +156,7 @@ export class Designer {
       if (!file) return;
       event.preventDefault();
       location.hash = '#projeto';
-      void this.open(file);
+      void (/\.dat$/i.test(file.name) ? this.importAirfoil(file) : this.open(file));
     });
   }
 
@@ -170,6 +178,22 @@ export class Designer {
     this.message = '';
     this.typed.clear();
     this.state.set(read.design, false);
+  }
+
+  // Adds the airfoil of a coordinates file to the design's airfoils, offered
+  // in every section's chooser; a file the core's strict reader refuses
+  // changes nothing and says why.
+  async importAirfoil(file: File): Promise<void> {
+    const text = await file.text();
+    const imported = this.state.core.importAirfoil(designText(this.state.design), text);
+    const read = imported.ok ? this.state.core.readDesign(imported.text) : imported;
+    if (!imported.ok || !read.ok) {
+      this.message = `Não foi possível importar o perfil de “${file.name}”: ${read.ok ? '' : read.error}`;
+      this.render();
+      return;
+    }
+    this.message = `Perfil “${imported.name}” importado: escolha-o numa seção.`;
+    this.state.set(read.design);
   }
 
   // Offers the design's file, written by the core's one writer.

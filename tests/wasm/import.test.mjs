@@ -1,0 +1,57 @@
+// importAirfoil(): a .dat file's airfoil added to the design under its name,
+// read as strictly as the desktop reads it.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+
+import { analyse, fileOf, fixture, importAirfoil, native, readDesign } from './core.mjs';
+
+const dat = (name) => `${name}
+1 0
+0.75 0.02
+0.5 0.05
+0.25 0.065
+0.1 0.045
+0 0
+0.1 -0.025
+0.25 -0.03
+0.5 -0.035
+0.75 -0.024
+1 0
+`;
+const example = fixture('example.quellar');
+
+test('the airfoil joins the design under its name, and the file reads in quellar-cg', () => {
+  const got = importAirfoil(example, dat('Reflexo 12'));
+  assert.equal(got.ok, true, got.error);
+  assert.equal(got.name, 'Reflexo 12');
+  const design = readDesign(got.text).design;
+  assert.deepEqual(design.airfoils['Reflexo 12'].coordinates[3], [0.25, 0.065]);
+  // Chosen for the tip, the design analyses as quellar-cg reads the file.
+  const chosen = JSON.stringify({ ...design, panels: design.panels.map((p) => ({ ...p, airfoil: 'Reflexo 12' })) });
+  assert.equal(analyse(chosen, '.').report, native(['--design', fileOf(chosen)]).stdout);
+});
+
+test('a name taken by another contour gets a number; the same contour keeps its name', () => {
+  // shaped.quellar holds "Reflexo 11" with the contour above.
+  const shaped = fixture('shaped.quellar');
+  assert.equal(importAirfoil(shaped, dat('Reflexo 11')).name, 'Reflexo 11');
+  const other = dat('Reflexo 11').replace('0.5 0.05', '0.5 0.055');
+  const second = importAirfoil(shaped, other);
+  assert.equal(second.name, 'Reflexo 11 (2)');
+  assert.equal(importAirfoil(second.text, other.replace('0.5 0.055', '0.5 0.06')).name, 'Reflexo 11 (3)');
+  assert.deepEqual(Object.keys(readDesign(second.text).design.airfoils), ['Reflexo 11', 'Reflexo 11 (2)']);
+});
+
+test('a file the strict reader refuses, or too large, says why; a broken design is the file\'s error', () => {
+  const cases = [
+    ['Pouco\n1 0\n0 0\n1 0\n', /\S/],
+    [dat('Torto').replace('0.25 0.065', '0.25 x'), /linha 5/],
+    ['x'.repeat((1 << 20) + 1), /^o arquivo passa de 1 MiB: não é um arquivo de coordenadas de perfil$/],
+  ];
+  for (const [text, message] of cases) {
+    const got = importAirfoil(example, text);
+    assert.equal(got.ok, false);
+    assert.match(got.error, message);
+  }
+  assert.equal(importAirfoil('{', dat('A')).line, 1);
+});
