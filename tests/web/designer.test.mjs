@@ -431,3 +431,46 @@ test('Importar perfil: a .dat file\'s airfoil is offered in the chooser; chosen 
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test('Desfazer and Refazer (and Ctrl+Z, Ctrl+Shift+Z) step through the edits, a box\'s typing one edit', async () => {
+  const { context, page } = await openPage(browser, { url: designUrl });
+  await openFile(page, 'elevons.quellar');
+  const shown = async () => ({ outline: await outline(page), results: await shownResults(page), span: await page.inputValue('[data-field="panel.2.span"]') });
+  const disabled = () => Promise.all(['#edit-undo', '#edit-redo'].map((b) => page.isDisabled(b)));
+  const opened = await shown();
+  assert.deepEqual(await disabled(), [true, true]);
+
+  // Three keystrokes in one box, then another box: two edits.
+  await page.click('[data-field="panel.2.span"]');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type('260');
+  const spanEdited = await shown();
+  await page.fill('[data-field="panel.1.elevon"]', '75');
+  const elevonAdded = await shown();
+  assert.notDeepEqual(spanEdited.outline, opened.outline);
+  assert.notDeepEqual(elevonAdded.results, spanEdited.results);
+
+  await page.keyboard.press('Control+Z'); // in the elevon's box
+  assert.deepEqual(await shown(), spanEdited);
+  assert.equal(await page.inputValue('[data-field="panel.1.elevon"]'), '');
+  await page.click('#edit-undo');
+  assert.deepEqual(await shown(), opened);
+  assert.deepEqual(await disabled(), [true, false]);
+
+  await page.keyboard.press('Control+Shift+Z');
+  assert.deepEqual(await shown(), spanEdited);
+  await page.click('#edit-redo');
+  assert.deepEqual(await shown(), elevonAdded);
+  assert.deepEqual(await disabled(), [false, true]);
+  // The results are the saved design's in quellar-cg.
+  const path = join(mkdtempSync(join(tmpdir(), 'quellar-web-')), 'refeita.quellar');
+  writeFileSync(path, (await downloaded(page, '#file-save')).text);
+  assert.deepEqual(elevonAdded.results, reportParts(cg(['--design', path])));
+
+  // A new edit after an undo leaves nothing to redo.
+  await page.click('#edit-undo');
+  await page.click('#panel-add');
+  assert.deepEqual(await disabled(), [false, true]);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

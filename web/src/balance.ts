@@ -24,7 +24,10 @@ export class BalanceAid {
     ) as Record<ReadingKey, HTMLInputElement>;
     byId('balance-form').addEventListener('submit', (event) => event.preventDefault());
     byId('balance-form').addEventListener('input', () => this.typed());
-    byId('balance-form').addEventListener('focusout', () => queueMicrotask(() => this.render()));
+    byId('balance-form').addEventListener('focusout', () => {
+      state.endTyping();
+      queueMicrotask(() => this.render());
+    });
     byId('balance-clear').addEventListener('click', () => {
       this.problem = undefined;
       for (const box of Object.values(this.boxes)) box.value = '';
@@ -52,7 +55,7 @@ export class BalanceAid {
     this.state.edit((d) => {
       if (read.readings) d.balance = read.readings;
       else delete d.balance;
-    });
+    }, 'balance');
   }
 
   render(): void {

@@ -40,6 +40,7 @@ export class Designer {
   ) {
     this.wireBoxes();
     this.wireFiles();
+    this.wireHistory();
     state.onChange(() => this.render());
     this.render();
   }
@@ -57,7 +58,10 @@ export class Designer {
       const key = box.dataset.field;
       if (key) this.edit(key, box.value);
     });
-    form.addEventListener('focusout', () => queueMicrotask(() => this.render()));
+    form.addEventListener('focusout', () => {
+      this.state.endTyping();
+      queueMicrotask(() => this.render());
+    });
     byId('panel-add').addEventListener('click', () => this.addPanel());
     byId('panels').addEventListener('click', (event) => {
       const button = (event.target as HTMLElement).closest<HTMLButtonElement>('button[data-remove]');
@@ -71,7 +75,7 @@ export class Designer {
       this.state.edit((d) => {
         if (text === '') delete d.name;
         else d.name = text;
-      });
+      }, key);
       return;
     }
     if (key === 'units') {
@@ -85,7 +89,7 @@ export class Designer {
         const panel = key.startsWith('panel.') ? d.panels[Number(key.split('.')[1]) - 1] : (d.root ??= {});
         if (name === '' || name === 'placa plana') delete panel.airfoil;
         else panel.airfoil = name;
-      });
+      }, key);
       return;
     }
     const typed = readTyped(this.state.design, key, text);
@@ -95,7 +99,7 @@ export class Designer {
       return;
     }
     this.typed.delete(key);
-    this.state.edit((d) => setField(d, key, typed.value));
+    this.state.edit((d) => setField(d, key, typed.value), key);
   }
 
   private addPanel(): void {
@@ -117,6 +121,27 @@ export class Designer {
     // Typed texts of the panels after it would land on the wrong panel.
     for (const key of [...this.typed.keys()]) if (key.startsWith('panel.')) this.typed.delete(key);
     this.state.edit((d) => d.panels.splice(panel - 1, 1));
+  }
+
+  // Desfazer and Refazer, and Ctrl+Z / Ctrl+Shift+Z (Ctrl+Y too) while the
+  // designer is shown, in a box too (the box's typing ends first).
+  private wireHistory(): void {
+    const step = (redo: boolean) => {
+      const active = document.activeElement;
+      if (active instanceof HTMLElement && active.closest('#design-form')) active.blur();
+      this.typed.clear();
+      this.message = '';
+      if (!(redo ? this.state.redo() : this.state.undo())) this.render();
+    };
+    byId('edit-undo').addEventListener('click', () => step(false));
+    byId('edit-redo').addEventListener('click', () => step(true));
+    document.addEventListener('keydown', (event) => {
+      if (byId('view-projeto').hidden || !(event.ctrlKey || event.metaKey) || event.altKey) return;
+      const key = event.key.toLowerCase();
+      if (key !== 'z' && key !== 'y') return;
+      event.preventDefault();
+      step(key === 'y' || event.shiftKey);
+    });
   }
 
   private wireFiles(): void {
@@ -252,6 +277,8 @@ export class Designer {
       drawPlanform(byId<SVGSVGElement>('drawing'), good.analysis.geometry, this.sep);
       this.renderResults(good.analysis, current);
     }
+    (byId('edit-undo') as HTMLButtonElement).disabled = !this.state.canUndo;
+    (byId('edit-redo') as HTMLButtonElement).disabled = !this.state.canRedo;
     document.title = `${design.name ? design.name + ' — ' : ''}Quellar${this.state.unsaved ? ' *' : ''}`;
   }
 

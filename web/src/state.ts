@@ -1,11 +1,14 @@
 // The design being edited: kept as its file's JSON object, analysed by the
-// core after every change, and kept in localStorage so that a reload (or a
-// closed tab) loses nothing.
+// core after every change, kept in localStorage so that a reload (or a
+// closed tab) loses nothing, and each committed edit's design kept as its
+// text for undo and redo.
 import type { Analysis, Answer, Core, CoreError as Failure, Design, Separator } from './core';
 import { keyOfCoreField } from './fields';
 
 export const kStorageKey = 'quellar.design';
 const kDirtyKey = 'quellar.unsaved';
+// The edits that can be undone, at most.
+const kMaxUndo = 200;
 
 // The desktop's sample wing, the page's first design.
 export function sampleDesign(): Design {
@@ -96,6 +99,12 @@ export class DesignState {
   // Changed since it was opened, saved or made new.
   unsaved: boolean;
   private listeners: Listener[] = [];
+  // The designs before the current one (the last the latest) and, after
+  // undoing, those after it (the last the next), as their text.
+  private past: string[] = [];
+  private future: string[] = [];
+  // The box whose keystrokes, while it keeps the focus, make one edit.
+  private typing: string | undefined;
 
   constructor(
     readonly core: Core,
@@ -136,13 +145,68 @@ export class DesignState {
   }
 
   // Makes `design` the current one: analysed, stored and shown; `unsaved`
-  // false for a design just opened, saved or made new.
+  // false for a design just opened, saved or made new (which starts a new
+  // undo history), true for an edit (which can be undone).
   set(design: Design, unsaved = true): void {
+    if (unsaved) {
+      this.remember(undefined);
+    } else {
+      this.past = [];
+      this.future = [];
+      this.typing = undefined;
+    }
+    this.show(design, unsaved);
+  }
+
+  private show(design: Design, unsaved: boolean): void {
     this.design = design;
     this.unsaved = unsaved;
     this.answer = this.analyse();
     this.keep();
     for (const listener of this.listeners) listener();
+  }
+
+  // Keeps the current design for undo before an edit, unless the edit
+  // continues the typing in the box `key`; no redo after a new edit.
+  private remember(key: string | undefined): void {
+    if (key === undefined || key !== this.typing) {
+      this.past.push(designText(this.design));
+      if (this.past.length > kMaxUndo) this.past.shift();
+    }
+    this.future = [];
+    this.typing = key;
+  }
+
+  // The next keystroke, in any box, starts a new edit.
+  endTyping(): void {
+    this.typing = undefined;
+  }
+
+  get canUndo(): boolean {
+    return this.past.length > 0;
+  }
+
+  get canRedo(): boolean {
+    return this.future.length > 0;
+  }
+
+  // Goes back to the design before the last edit (or forward to the one
+  // after it); false when there is none.
+  undo(): boolean {
+    return this.step(this.past, this.future);
+  }
+
+  redo(): boolean {
+    return this.step(this.future, this.past);
+  }
+
+  private step(from: string[], to: string[]): boolean {
+    const text = from.pop();
+    if (text === undefined) return false;
+    to.push(designText(this.design));
+    this.typing = undefined;
+    this.show(JSON.parse(text) as Design, true);
+    return true;
   }
 
   // Notes that the design was saved as it is.
@@ -161,11 +225,13 @@ export class DesignState {
     }
   }
 
-  // A copy of the design changed by `edit`, made current.
-  edit(edit: (design: Design) => void): void {
+  // A copy of the design changed by `edit`, made current; the keystrokes
+  // of one box (`key`) make one edit until endTyping.
+  edit(edit: (design: Design) => void, key?: string): void {
     const copy = structuredClone(this.design);
     edit(copy);
-    this.set(copy);
+    this.remember(key);
+    this.show(copy, true);
   }
 
   get units(): 'mm' | 'in' {
