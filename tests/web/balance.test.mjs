@@ -10,29 +10,41 @@ after(() => browser?.close());
 
 const phone = { width: 390, height: 844 };
 
-// Whether the element at the middle of every box, scrolled into view, is the
-// box itself (nothing covers it), and whether anything is wider than the
-// screen or cut inside its own box.
-async function layoutFaults(page) {
-  return page.evaluate(() => {
+// Whether the element at the middle of every box of a view, scrolled into
+// view, is the box itself (nothing covers it) and at least minHeight px
+// high, and whether anything is wider than the screen or cut inside its own
+// box.
+async function layoutFaults(page, viewId = 'view-balanceamento', minHeight = 44) {
+  return page.evaluate(([viewId, minHeight]) => {
     const faults = [];
     if (document.documentElement.scrollWidth > innerWidth) faults.push(`page ${document.documentElement.scrollWidth} px wide`);
-    const view = document.querySelector('#view-balanceamento');
-    for (const box of view.querySelectorAll('input, button')) {
+    const view = document.getElementById(viewId);
+    for (const box of view.querySelectorAll('input, button, output')) {
       box.scrollIntoView({ block: 'center' });
       const r = box.getBoundingClientRect();
-      if (r.left < 0 || r.right > innerWidth || r.height < 44) faults.push(`${box.id}: ${r.left}-${r.right}, ${r.height} px high`);
+      if (r.left < 0 || r.right > innerWidth || r.height < minHeight) faults.push(`${box.id}: ${r.left}-${r.right}, ${r.height} px high`);
       if (document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) !== box) faults.push(`${box.id} covered`);
       const label = box.labels?.[0];
       if (label && label.scrollWidth > label.clientWidth) faults.push(`${box.id}: label cut`);
     }
-    for (const text of view.querySelectorAll('label, dt, dd, p')) {
+    for (const text of view.querySelectorAll('label, dt, dd, p, output')) {
       const r = text.getBoundingClientRect();
       if (r.right > innerWidth + 0.5 || text.scrollWidth > text.clientWidth + 0.5) faults.push(`"${text.textContent.slice(0, 30)}" cut`);
     }
     return faults;
-  });
+  }, [viewId, minHeight]);
 }
+
+test('on a phone the calculator fits the screen with its longest results', async () => {
+  const { context, page } = await openPage(browser, { viewport: phone, url: `${pageFileUrl}#calculadora` });
+  await page.fill('#calc-root', '333');
+  await page.fill('#calc-tip', '777');
+  await page.fill('#calc-sweep', '-999');
+  await page.click('#calc-go');
+  assert.match(await page.textContent('#calc-normal'), /^-?\d+,\d+$/);
+  assert.deepEqual(await layoutFaults(page, 'view-calculadora', 24), []);
+  await context.close();
+});
 
 test('on a phone every box is reachable and nothing is cut, before and after the advice', async () => {
   const { context, page } = await openPage(browser, { viewport: phone, url: `${pageFileUrl}#balanceamento` });
