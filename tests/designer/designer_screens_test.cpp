@@ -18,6 +18,8 @@
 
 #include "designer_fixture.h"
 #include "designer_window.h"
+#include "export_dialogs.h"
+#include "hotwire_dialog.h"
 #include "starting_designs.h"
 
 using quellar::test::Child;
@@ -39,6 +41,22 @@ QAbstractScrollArea* ScrollAreaOf(QWidget* widget) {
 // Whether the widget and every parent up to the window are visible.
 bool Shown(QWidget* widget) { return widget->isVisible() && !widget->visibleRegion().isNull(); }
 
+// Whether the window manager's frame of a shown window lies on its screen's
+// available area; a message saying where it is when it does not.
+QString FrameOffScreen(QWidget& window) {
+  const QRect area = window.screen()->availableGeometry();
+  const QRect frame = window.frameGeometry();
+  if (area.contains(frame)) return {};
+  return QStringLiteral("%1: frame %2,%3 %4x%5 on %6x%7")
+      .arg(window.windowTitle())
+      .arg(frame.x())
+      .arg(frame.y())
+      .arg(frame.width())
+      .arg(frame.height())
+      .arg(area.width())
+      .arg(area.height());
+}
+
 QString Describe(QWidget* widget) {
   QString name = widget->objectName();
   if (auto* label = qobject_cast<QLabel*>(widget))
@@ -59,15 +77,7 @@ class DesignerScreensTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // The window manager has framed it: its frame is known.
     QTRY_VERIFY(window->frameGeometry() != window->geometry());
-    const QRect area = window->screen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
-                                                  .arg(frame.x())
-                                                  .arg(frame.y())
-                                                  .arg(frame.width())
-                                                  .arg(frame.height())
-                                                  .arg(area.width())
-                                                  .arg(area.height())));
+    QVERIFY2(FrameOffScreen(*window).isEmpty(), qPrintable(FrameOffScreen(*window)));
 
     // Both tabs of the side panel, in turn.
     auto* tabs = Child<QTabWidget>(*window, "sideTabs");
@@ -114,6 +124,50 @@ class DesignerScreensTest : public QObject {
       QVERIFY2(metrics.lineSpacing() * text.count(QLatin1Char('\n')) + metrics.height() <=
                    header->height(),
                qPrintable(text));
+    }
+  }
+
+  // The export dialogs with the most boxes (the template's with its rib
+  // settings on, the hot-wire cut's) open whole on the screen, none of
+  // their labels or buttons cut.
+  void exportDialogsFitTheScreen() {
+    // The window manager's decoration, as it frames the designer's window
+    // (a dialog's frame is not always reported back in time to wait for).
+    auto window = Show(quellar::designer::SampleDesign());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->frameGeometry() != window->geometry());
+    const QSize decoration = window->frameGeometry().size() - window->geometry().size();
+    const QSize area = window->screen()->availableGeometry().size();
+    const quellar::Design design = quellar::designer::SampleDesign();
+    quellar::designer::TemplateExportDialog ribs(
+        QStringLiteral("/tmp/asa.pdf"), QPageSize::A4,
+        [](QPageSize::PageSizeId, const quellar::RibTemplateSettings&) { return 6L; }, true);
+    quellar::designer::HotwireDialog hotwire(design, QStringLiteral("/tmp/asa.gcode"),
+                                             quellar::designer::RememberedHotwireChoice(),
+                                             quellar::NumberFormat{});
+    for (QDialog* dialog : {static_cast<QDialog*>(&ribs), static_cast<QDialog*>(&hotwire)}) {
+      dialog->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dialog));
+      const QSize framed = dialog->size() + decoration;
+      QVERIFY2(framed.width() <= area.width() && framed.height() <= area.height(),
+               qPrintable(QStringLiteral("%1: %2x%3 framed on %4x%5")
+                              .arg(dialog->windowTitle())
+                              .arg(framed.width())
+                              .arg(framed.height())
+                              .arg(area.width())
+                              .arg(area.height())));
+      for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        if (!Shown(widget)) continue;
+        const QRect at(widget->mapTo(dialog, QPoint(0, 0)), widget->size());
+        QVERIFY2(dialog->rect().contains(at), qPrintable(Describe(widget)));
+        const QLabel* label = qobject_cast<QLabel*>(widget);
+        if (label != nullptr && (label->wordWrap() || label->text().isEmpty())) continue;
+        if (label != nullptr || qobject_cast<QAbstractButton*>(widget) != nullptr) {
+          QVERIFY2(widget->width() >= widget->minimumSizeHint().width(),
+                   qPrintable(Describe(widget)));
+        }
+      }
+      dialog->hide();
     }
   }
 };
