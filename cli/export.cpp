@@ -38,7 +38,9 @@ int RunExport(ExportKind kind, std::string_view design_path, std::string_view ou
   if (!loaded) return 1;
   const std::string out(out_path);
   if (kind == ExportKind::kAvl) {
-    return Write(out, FormatAvlGeometry(loaded->design, loaded->analysis)) ? 0 : 1;
+    if (!Write(out, FormatAvlGeometry(loaded->design, loaded->analysis))) return 1;
+    const auto mass = FormatAvlMass(loaded->design, loaded->analysis);
+    return !mass || Write(AvlMassPath(out), *mass) ? 0 : 1;
   }
   if (kind == ExportKind::kDxf) {
 #if QUELLAR_WITH_DXF

@@ -25,6 +25,14 @@ void Line(std::string* out, std::initializer_list<double> values) {
   *out += '\n';
 }
 
+// The design's name as a title line of an AVL file.
+std::string Title(const Design& design) {
+  std::string title = OneLine(design.name, "Quellar");
+  std::replace(title.begin(), title.end(), '!', '.');  // AVL cuts a line at "!"
+  if (title.front() == '#') title.front() = ' ';
+  return title;
+}
+
 }  // namespace
 
 std::string FormatAvlGeometry(const Design& design, const DesignAnalysis& analysis) {
@@ -33,17 +41,13 @@ std::string FormatAvlGeometry(const Design& design, const DesignAnalysis& analys
   const ExportFoils foils = CollectExportFoils(design);
   const std::vector<Station> stations = PlanformStations(planform);
 
-  std::string title = OneLine(design.name, "Quellar");
-  std::replace(title.begin(), title.end(), '!', '.');  // AVL cuts a line at "!"
-  if (title.front() == '#') title.front() = ' ';
-
-  std::string out = title + "\n";
+  std::string out = Title(design) + "\n";
   out += "# Exportado pelo Quellar. Comprimentos em milímetros, ângulos em graus.\n";
   out += "# Momentos em torno do CG a " + ExchangeNumber(analysis.static_margin) +
          " % da CMA de margem estática.\n";
   if (analysis.flight_weight) {
     out += "# Peso em voo: " + ExchangeNumber(*analysis.flight_weight) +
-           " g (a massa não faz parte da geometria).\n";
+           " g (no arquivo .mass ao lado).\n";
   }
   out += "#Mach\n0\n#IYsym IZsym Zsym\n0 0 0\n#Sref Cref Bref\n";
   Line(&out, {geometry.area, geometry.mac, geometry.span});
@@ -99,6 +103,33 @@ std::string FormatAvlGeometry(const Design& design, const DesignAnalysis& analys
     }
   }
   return out;
+}
+
+std::optional<std::string> FormatAvlMass(const Design& design, const DesignAnalysis& analysis) {
+  if (!analysis.flight_weight || !(*analysis.flight_weight > 0)) return std::nullopt;
+  std::string out = "# " + Title(design) + "\n";
+  out += "# Massa para o AVL, exportada pelo Quellar com a geometria (.avl) ao lado.\n";
+  out += "# O peso em voo inteiro como uma massa só, no CG a " +
+         ExchangeNumber(analysis.static_margin) + " % da CMA de margem estática.\n";
+  out += "# A inércia do modelo não é conhecida (0 aqui): o equilíbrio do AVL e a velocidade\n";
+  out += "# que ele dá estão certos, os modos próprios (autovalores) não.\n";
+  out += "# Unidades: comprimentos em milímetros, como no .avl, massas em gramas.\n";
+  out += "Lunit = 0.001 m\nMunit = 0.001 kg\nTunit = 1 s\n";
+  out += "# Gravidade e densidade do ar ao nível do mar, em m, kg e s.\n";
+  out += "g = " + ExchangeNumber(kGravity) + "\nrho = " + ExchangeNumber(kAirDensity) + "\n";
+  out += "#mass x y z Ixx Iyy Izz\n";
+  Line(&out, {*analysis.flight_weight, analysis.cg, 0, 0, 0, 0, 0});
+  return out;
+}
+
+std::string AvlMassPath(std::string_view avl_path) {
+  const std::size_t slash = avl_path.rfind('/');
+  const std::size_t name = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t dot = avl_path.rfind('.');
+  const bool extension = dot != std::string_view::npos && dot > name;
+  std::string path = std::string(extension ? avl_path.substr(0, dot) : avl_path) + ".mass";
+  if (path == avl_path) path += ".mass";
+  return path;
 }
 
 }  // namespace quellar

@@ -63,10 +63,13 @@ TEST(CgExport, WritesTheCoreTexts) {
   const Expected expected = Analysed();
 
   const std::string avl = Dir() + "quellar-export-cli-asa.avl";
+  std::filesystem::remove(Dir() + "quellar-export-cli-asa.mass");
   const ProgramRun run = RunCg({"--export-avl", design, avl});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out + run.err, "");
   EXPECT_EQ(ReadFile(avl), FormatAvlGeometry(expected.design, expected.analysis));
+  // No weight, no mass file.
+  EXPECT_FALSE(std::filesystem::exists(Dir() + "quellar-export-cli-asa.mass"));
 
   // The airfoils go beside the plane file: into a folder of the test's own.
   const std::string folder = Dir() + "quellar-export-cli-xflr5/";
@@ -86,6 +89,34 @@ TEST(CgExport, WritesTheCoreTexts) {
   EXPECT_EQ(drawing.out + drawing.err, "");
   EXPECT_EQ(ReadFile(dxf),
             std::get<std::string>(FormatDesignDxf(expected.design, expected.analysis)));
+}
+
+// With a flight weight, AVL's mass file beside the geometry; when it cannot
+// be written, the geometry stays written and the mass file is named.
+TEST(CgExport, AvlMassFileBesideTheGeometry) {
+  std::string text = kDesign;
+  text.replace(text.find("\"name\""), 0, "\"flight_weight\": 720, ");
+  const std::string design = WriteFile("pesada.quellar", text);
+  const Design expected = std::get<Design>(ReadDesign(text));
+  const DesignAnalysis analysis = std::get<DesignAnalysis>(AnalyseDesign(expected));
+  const auto mass = FormatAvlMass(expected, analysis);
+  ASSERT_TRUE(mass);
+
+  const std::string folder = Dir() + "quellar-export-cli-avl/";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const ProgramRun run = RunCg({"--export-avl", design, folder + "pesada.avl"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out + run.err, "");
+  EXPECT_EQ(ReadFile(folder + "pesada.avl"), FormatAvlGeometry(expected, analysis));
+  EXPECT_EQ(ReadFile(folder + "pesada.mass"), *mass);
+
+  std::filesystem::create_directories(folder + "pasta.mass");
+  const ProgramRun blocked = RunCg({"--export-avl", design, folder + "pasta.avl"});
+  EXPECT_EQ(blocked.exit_code, 1);
+  EXPECT_EQ(blocked.out, "");
+  EXPECT_EQ(blocked.err, "quellar-cg: " + folder + "pasta.mass: é uma pasta, não um arquivo\n");
+  EXPECT_EQ(ReadFile(folder + "pasta.avl"), FormatAvlGeometry(expected, analysis));
 }
 
 TEST(CgExport, UnreadableDesignsAndFailedWrites) {

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -208,6 +210,97 @@ TEST(AvlExport, FlatPlateTitleAndNoElevon) {
   }
   design.name.clear();
   EXPECT_EQ(ReadAvl(FormatAvlGeometry(design, Analyse(design))).header[0], "Quellar");
+}
+
+// The mass file as AVL reads it: "name = value" lines (comments dropped)
+// and the numbers of each data line.
+struct AvlMass {
+  std::map<std::string, std::string> values;
+  std::vector<std::vector<double>> items;
+};
+
+AvlMass ReadAvlMass(const std::string& text) {
+  AvlMass mass;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || line[0] == '!') continue;
+    const auto equals = line.find('=');
+    if (equals == std::string::npos) {
+      mass.items.push_back(Numbers(line));
+      continue;
+    }
+    auto trim = [](std::string word) {
+      word.erase(0, word.find_first_not_of(' '));
+      word.erase(word.find_last_not_of(' ') + 1);
+      return word;
+    };
+    mass.values[trim(line.substr(0, equals))] = trim(line.substr(equals + 1));
+  }
+  return mass;
+}
+
+TEST(AvlExport, MassFileHoldsTheWeightAtTheCgInTheGeometrysUnits) {
+  const Design design = SmallDesign();
+  const DesignAnalysis analysis = Analyse(design);
+  const auto text = FormatAvlMass(design, analysis);
+  ASSERT_TRUE(text);
+  const AvlMass mass = ReadAvlMass(*text);
+  EXPECT_EQ(mass.values, (std::map<std::string, std::string>{{"Lunit", "0.001 m"},
+                                                             {"Munit", "0.001 kg"},
+                                                             {"Tunit", "1 s"},
+                                                             {"g", "9.80665"},
+                                                             {"rho", "1.225"}}));
+  // 850 g at the CG, 8 % of the MAC ahead of the NP; no inertia.
+  ASSERT_EQ(mass.items.size(), 1u);
+  ASSERT_EQ(mass.items[0].size(), 7u);
+  EXPECT_EQ(mass.items[0][0], 850);
+  EXPECT_NEAR(mass.items[0][1], analysis.lattice.np - 0.08 * analysis.geometry.mac, 1e-9);
+  for (std::size_t k = 2; k < 7; ++k) EXPECT_EQ(mass.items[0][k], 0) << k;
+  // The same point as the geometry file's moment reference.
+  const AvlFile geometry = ReadAvl(FormatAvlGeometry(design, analysis));
+  EXPECT_EQ(Numbers(geometry.header[4]), std::vector<double>({mass.items[0][1], 0, 0}));
+
+  // In SI as AVL scales them: Sref 2 x (200 x 235 + 250 x 200 + 150 x 150)
+  // mm^2 = 0.239 m^2, 0.85 kg; its level-flight speed at our trim's CL,
+  // sqrt(2 m g / (rho S CL)), is ours.
+  const double lunit = 0.001, munit = 0.001;
+  const double area = Numbers(geometry.header[3])[0] * lunit * lunit;
+  EXPECT_NEAR(area, 0.239, 1e-12);
+  const double kg = mass.items[0][0] * munit;
+  ASSERT_TRUE(analysis.trims && analysis.trim_speed);
+  const double speed = std::sqrt(2 * kg * 9.80665 / (1.225 * area * analysis.trim->cl));
+  EXPECT_NEAR(speed, *analysis.trim_speed, 1e-9);
+}
+
+TEST(AvlExport, MassFileOnlyWithAWeightAboveZero) {
+  Design design = SmallDesign();
+  design.flight_weight.reset();
+  EXPECT_FALSE(FormatAvlMass(design, Analyse(design)));
+  design.flight_weight = 0;
+  EXPECT_FALSE(FormatAvlMass(design, Analyse(design)));
+  // Without a typed weight, the weighing's total.
+  design.flight_weight.reset();
+  design.balance = BalanceReadings{520, 60, 310, 420, 0, 0};
+  const auto text = FormatAvlMass(design, Analyse(design));
+  ASSERT_TRUE(text);
+  const AvlMass mass = ReadAvlMass(*text);
+  ASSERT_EQ(mass.items.size(), 1u);
+  EXPECT_EQ(mass.items[0].at(0), 830);
+}
+
+TEST(AvlExport, MassFileBesideTheGeometryFile) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"asa.avl", "asa.mass"},
+      {"/tmp/modelos/asa.AVL", "/tmp/modelos/asa.mass"},
+      {"asa", "asa.mass"},
+      {"asa.v2.avl", "asa.v2.mass"},
+      {"modelos.2026/asa", "modelos.2026/asa.mass"},
+      {".avl", ".avl.mass"},
+      {"modelos/.avl", "modelos/.avl.mass"},
+      // Never the geometry file itself.
+      {"asa.mass", "asa.mass.mass"},
+  };
+  for (const auto& [avl, mass] : cases) EXPECT_EQ(AvlMassPath(avl), mass) << avl;
 }
 
 // The text of the first element `tag` at or after `from`, moving `from` past it.
