@@ -114,6 +114,7 @@ class OtherProgramsTest : public QObject {
     if (kind == QLatin1String("avl")) {
       boxes = Export(*window, "actionExportAvl", path);
       expected = quellar::FormatAvlGeometry(design, analysis);
+      QVERIFY(!QFile::exists(dir + QStringLiteral("/asa.mass")));  // no weight
     } else if (kind == QLatin1String("xml")) {
       boxes = Export(*window, "actionExportXflr5", path);
       expected = quellar::FormatXflr5Plane(design, analysis);
@@ -155,6 +156,32 @@ class OtherProgramsTest : public QObject {
     }
     QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
     QCOMPARE(Contents(path), QByteArray::fromStdString(expected));
+  }
+
+  // With a flight weight AVL's mass file goes beside the geometry; when it
+  // cannot be written, its name is in the box and the geometry stays.
+  void avlMassFileBesideTheGeometry() {
+    Design design = CuttableWing();
+    design.flight_weight = 640;
+    const DesignAnalysis analysis = std::get<DesignAnalysis>(quellar::AnalyseDesign(design));
+    const auto mass = quellar::FormatAvlMass(design, analysis);
+    QVERIFY(mass);
+    const QByteArray geometry =
+        QByteArray::fromStdString(quellar::FormatAvlGeometry(design, analysis));
+    auto window = Show(design);
+    const QString dir = ScratchDir();
+
+    auto boxes = Export(*window, "actionExportAvl", dir + QStringLiteral("/asa.avl"));
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes[0].text));
+    QCOMPARE(Contents(dir + QStringLiteral("/asa.avl")), geometry);
+    QCOMPARE(Contents(dir + QStringLiteral("/asa.mass")), QByteArray::fromStdString(*mass));
+
+    QVERIFY(QDir(dir).mkdir(QStringLiteral("pasta.mass")));
+    boxes = Export(*window, "actionExportAvl", dir + QStringLiteral("/pasta.avl"));
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("pasta.mass:\né uma pasta")),
+             qPrintable(boxes[0].text));
+    QCOMPARE(Contents(dir + QStringLiteral("/pasta.avl")), geometry);
   }
 
   // A flat plate has no contour to cut around: the core's reason is shown,

@@ -34,15 +34,31 @@ QString AskSavePath(const WorkbenchHost& host, const QString& title, const QStri
   return dialog.selectedFiles().constFirst();
 }
 
+// The geometry, then with a flight weight the mass file beside it, as
+// `quellar-cg --export-avl` writes them: when the mass file cannot be
+// written its name is in the box, and the geometry stays written.
 void ExportAvl(const WorkbenchHost& host) {
   const QString title = QStringLiteral("Exportar para AVL");
   const QString path =
       AskSavePath(host, title, QStringLiteral("Geometria do AVL (*.avl)"), QStringLiteral("avl"));
   if (path.isEmpty()) return;
   const DesignDocument& document = host.presenter->document();
-  const std::string text = FormatAvlGeometry(document.design(), *document.last_valid_analysis());
-  Written(host, title, path, WriteFileAtomically(path, QByteArray::fromStdString(text)),
-          QStringLiteral("Geometria do AVL gravada em %1"));
+  const DesignAnalysis& analysis = *document.last_valid_analysis();
+  const std::string text = FormatAvlGeometry(document.design(), analysis);
+  const auto mass = FormatAvlMass(document.design(), analysis);
+  const QString geometry_error = WriteFileAtomically(path, QByteArray::fromStdString(text));
+  if (!mass || !geometry_error.isEmpty()) {
+    Written(host, title, path, geometry_error, QStringLiteral("Geometria do AVL gravada em %1"));
+    return;
+  }
+  const QString mass_path = QString::fromStdString(AvlMassPath(path.toStdString()));
+  const QString mass_error = WriteFileAtomically(mass_path, QByteArray::fromStdString(*mass));
+  if (!mass_error.isEmpty()) {
+    Written(host, title, mass_path, mass_error, QString());
+    return;
+  }
+  Written(host, title, path, QString(),
+          QStringLiteral("Geometria do AVL gravada em %1, com a massa (.mass) ao lado"));
 }
 
 // The drawing as `quellar-cg --export-dxf` writes it; when the drawing

@@ -1,9 +1,10 @@
 // The exports for other programs in the File menu: "Exportar para AVL…" (the
-// vortex-lattice program's geometry file), "Exportar para XFLR5…" (a plane
-// file with its airfoils' .dat files beside it), "Exportar DXF…" (the
-// drawing for CAD, 1:1 in millimetres) and "Exportar corte a fio quente
-// (G-code)…" (the cutter's program, through HotwireDialog). Each is
-// written whole or not at all, and disabled while the design is invalid.
+// vortex-lattice program's geometry file, with a flight weight its mass file
+// beside it), "Exportar para XFLR5…" (a plane file with its airfoils' .dat
+// files beside it), "Exportar DXF…" (the drawing for CAD, 1:1 in
+// millimetres) and "Exportar corte a fio quente (G-code)…" (the cutter's
+// program, through HotwireDialog). Each is written whole or not at all, and
+// disabled while the design is invalid.
 #pragma once
 
 #include "workbench.h"
