@@ -326,7 +326,9 @@ std::vector<AirfoilPoint> DatPoints(std::istringstream& lines) {
 
 // `written` is few enough for XFLR5 (it drops a file of more than 302
 // points, and its XFoil needs fewer than 300) and some of `contour`'s
-// points in their order, with both ends and the leading edge (0, 0).
+// points in their order, with both ends and the leading edge (the
+// contour's point nearest (0, 0): fused multiply-adds on some machines move
+// a generated section's nose a rounding off the origin).
 void ExpectFewerPointsOf(const std::vector<AirfoilPoint>& written,
                          const std::vector<AirfoilPoint>& contour) {
   EXPECT_LT(written.size(), 300u);
@@ -334,7 +336,12 @@ void ExpectFewerPointsOf(const std::vector<AirfoilPoint>& written,
   ASSERT_FALSE(written.empty());
   EXPECT_EQ(written.front(), contour.front());
   EXPECT_EQ(written.back(), contour.back());
-  EXPECT_NE(std::find(written.begin(), written.end(), AirfoilPoint{0, 0}), written.end());
+  const AirfoilPoint nose = *std::min_element(contour.begin(), contour.end(),
+                                              [](const AirfoilPoint& a, const AirfoilPoint& b) {
+                                                return std::hypot(a.x, a.z) < std::hypot(b.x, b.z);
+                                              });
+  EXPECT_LT(std::hypot(nose.x, nose.z), 1e-12);
+  EXPECT_NE(std::find(written.begin(), written.end(), nose), written.end());
   auto from = contour.begin();
   for (const AirfoilPoint& point : written) {
     from = std::find(from, contour.end(), point);
