@@ -5,8 +5,8 @@
 // rounds of about 0.3 s each, in milliseconds per analysis.
 // Usage: analysis_timing [ROUNDS]   (default 7)
 #include <chrono>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <variant>
 

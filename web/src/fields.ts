@@ -6,7 +6,7 @@ import { formatTrimmed, kMillimetresPerInch, parseDecimal } from './numbers';
 
 type Kind = 'length' | 'angle' | 'margin' | 'weight' | 'hinge' | 'lift' | 'text';
 
-interface Spec {
+interface FieldRule {
   kind: Kind;
   what: string; // "a envergadura", as the messages name it
   optional?: boolean; // empty means none
@@ -34,7 +34,7 @@ export const kReadingKeys = [
 export type ReadingKey = (typeof kReadingKeys)[number];
 
 // A panel's length (span, tip chord or sweep), always present.
-function panelLength(key: 'span' | 'tip_chord' | 'sweep', what: string): Spec {
+function panelLength(key: 'span' | 'tip_chord' | 'sweep', what: string): FieldRule {
   return {
     kind: 'length',
     what,
@@ -43,7 +43,7 @@ function panelLength(key: 'span' | 'tip_chord' | 'sweep', what: string): Spec {
   };
 }
 
-const specs: Record<string, Spec> = {
+const rules: Record<string, FieldRule> = {
   root_chord: {
     kind: 'length',
     what: 'a corda da raiz',
@@ -105,7 +105,7 @@ for (const key of kReadingKeys) {
     ballast_position: 'a posição do lastro',
     battery_weight: 'o peso da bateria',
   };
-  specs[`balance.${key}`] = {
+  rules[`balance.${key}`] = {
     kind: key.endsWith('position') ? 'length' : 'weight',
     what: words[key],
     optional: true,
@@ -123,9 +123,9 @@ export function splitKey(key: string): { name: string; panel: number } {
   return { name: key, panel: 0 };
 }
 
-function specOf(key: string): Spec | undefined {
+function ruleOf(key: string): FieldRule | undefined {
   const { name } = splitKey(key);
-  return key.startsWith('balance.') ? specs[key] : specs[name];
+  return key.startsWith('balance.') ? rules[key] : rules[name];
 }
 
 function decimals(kind: Kind, units: 'mm' | 'in'): number {
@@ -149,22 +149,22 @@ function decimals(kind: Kind, units: 'mm' | 'in'): number {
 // torção", "a corda da raiz".
 export function fieldWords(key: string): string {
   const { name, panel } = splitKey(key);
-  const what = specOf(key)?.what ?? 'o valor';
+  const what = ruleOf(key)?.what ?? 'o valor';
   if (panel > 0) return `painel ${panel}: ${what}`;
   return name === 'twist' || name === 'airfoil' ? `raiz: ${what}` : what;
 }
 
 // What the field's box shows for the design's value.
 export function shownValue(design: Design, key: string, sep: Separator): string {
-  const spec = specOf(key);
-  if (!spec) return '';
+  const rule = ruleOf(key);
+  if (!rule) return '';
   const { panel } = splitKey(key);
-  const value = spec.get(design, panel);
+  const value = rule.get(design, panel);
   if (value === undefined) return '';
   if (typeof value === 'string') return value;
   const units = design.units === 'in' ? 'in' : 'mm';
-  const shown = spec.kind === 'length' && units === 'in' ? value / kMillimetresPerInch : value;
-  return formatTrimmed(shown, decimals(spec.kind, units), sep);
+  const shown = rule.kind === 'length' && units === 'in' ? value / kMillimetresPerInch : value;
+  return formatTrimmed(shown, decimals(rule.kind, units), sep);
 }
 
 // The number typed into a field, in the file's units (millimetres), or the
@@ -175,19 +175,19 @@ export function readTyped(
   key: string,
   text: string,
 ): { value?: number; problem?: string } {
-  const spec = specOf(key);
+  const rule = ruleOf(key);
   const number = parseDecimal(text);
-  if (number === undefined && spec?.optional) return {};
+  if (number === undefined && rule?.optional) return {};
   if (number === undefined || Number.isNaN(number)) return { problem: `${fieldWords(key)} deve ser um número` };
-  const inches = spec?.kind === 'length' && design.units === 'in';
+  const inches = rule?.kind === 'length' && design.units === 'in';
   return { value: inches ? number * kMillimetresPerInch : number };
 }
 
 // Sets the field to `value` (millimetres; undefined: none) in `design`.
 export function setField(design: Design, key: string, value: number | undefined): void {
-  const spec = specOf(key);
-  if (!spec) return;
-  spec.set(design, splitKey(key).panel, value);
+  const rule = ruleOf(key);
+  if (!rule) return;
+  rule.set(design, splitKey(key).panel, value);
 }
 
 // The weighing's readings in the file's units from their typed texts, or
