@@ -10,25 +10,28 @@
 
 namespace quellar {
 
-std::optional<Design> DesignFromCalculatorTexts(const QString& root, const QString& tip,
-                                                const QString& sweep) {
+std::optional<CalculatorStart> DesignFromCalculatorTexts(const QString& root, const QString& tip,
+                                                         const QString& sweep) {
   std::int32_t values[3] = {};
   const QString* texts[3] = {&root, &tip, &sweep};
   for (int i = 0; i < 3; ++i) {
     if (!TryParseInt32Text(texts[i]->toStdString(), &values[i])) return std::nullopt;
   }
+  const std::optional<CalculatorCgs> cgs = CalculatorCgsOf(values[0], values[1], values[2]);
+  if (!cgs) return std::nullopt;
   Design design = designer::DesignFromCalculator(values[0], values[1], values[2]);
   if (ValidatePlanform(design.planform)) return std::nullopt;
-  return design;
+  return CalculatorStart{design, *cgs};
 }
 
 designer::DesignerWindow& ShowWingDesigner(ui::Application& application,
-                                           const std::optional<Design>& start) {
+                                           const std::optional<CalculatorStart>& start) {
   auto* window = application.FindWindow<designer::DesignerWindow>();
   const bool made = window == nullptr;
   if (made) {
     window = &application.AddWindow(std::make_unique<designer::DesignerWindow>(
-        start ? *start : designer::SampleDesign(), application.Format()));
+        start ? start->design : designer::SampleDesign(), application.Format()));
+    if (start) window->presenter().SetCalculatorCgs(start->cgs);
     // The designer writes numbers as the calculator does, also after a
     // change of the locale.
     application.FollowFormat(

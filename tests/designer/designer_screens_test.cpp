@@ -14,12 +14,14 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include "designer_fixture.h"
 #include "designer_window.h"
 #include "export_dialogs.h"
 #include "hotwire_dialog.h"
+#include "planform_widget.h"
 #include "starting_designs.h"
 
 using quellar::test::Child;
@@ -125,6 +127,47 @@ class DesignerScreensTest : public QObject {
                    header->height(),
                qPrintable(text));
     }
+  }
+
+  // Room for what a builder reads, at the size the window opens with: the
+  // wing drawing at least 40 % of the window's width, the trim table's
+  // every column (its speeds) whole or reachable by scrolling the results,
+  // and the results through the CG range whole in their pane's height (on
+  // 1024 x 600 the CG lines sat cut at its bottom).
+  void drawingAndResultsHaveRoom() {
+    quellar::Design design = quellar::designer::SampleDesign();
+    design.planform.panels.back().elevon_hinge = 0.75;
+    design.planform.panels.back().tip.twist = -3;
+    design.flight_weight = 600;
+    auto window = Show(design);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->frameGeometry() != window->geometry());
+    QApplication::processEvents();
+    QWidget* drawing = window->findChild<quellar::designer::PlanformWidget*>();
+    QVERIFY(drawing != nullptr);
+    QVERIFY2(drawing->width() * 10 >= window->width() * 4,
+             qPrintable(QStringLiteral("drawing %1 px wide in a window %2 px wide")
+                            .arg(drawing->width())
+                            .arg(window->width())));
+
+    auto* table = Child<QTableWidget>(*window, "trimTable");
+    QVERIFY(table->isVisibleTo(window.get()));
+    QVERIFY2(table->viewport()->width() >= table->horizontalHeader()->length(),
+             qPrintable(QStringLiteral("trim table %1 px for columns of %2 px")
+                            .arg(table->viewport()->width())
+                            .arg(table->horizontalHeader()->length())));
+    auto* results = Child<QScrollArea>(*window, "resultsScroll");
+    const QRect table_in_results(table->mapTo(results->widget(), QPoint(0, 0)), table->size());
+    QVERIFY2(table_in_results.right() < results->widget()->width(),
+             "the trim table reaches past the results");
+
+    auto* range = Child<QLabel>(*window, "resultCgRange");
+    const QRect range_at(range->mapTo(results->viewport(), QPoint(0, 0)), range->size());
+    QVERIFY2(range_at.top() >= 0 && range_at.bottom() < results->viewport()->height(),
+             qPrintable(QStringLiteral("the CG range at %1..%2 in a results pane %3 px high")
+                            .arg(range_at.top())
+                            .arg(range_at.bottom())
+                            .arg(results->viewport()->height())));
   }
 
   // The export dialogs with the most boxes (the template's with its rib

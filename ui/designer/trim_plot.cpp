@@ -38,12 +38,11 @@ int DecimalsOf(double step) {
 
 const char* const kNoWeightNote = "Informe o peso em voo para ver a velocidade.";
 
-// The note's box across the top of a plot `width` wide, its lines wrapped.
-QRectF NoteBox(const QFontMetricsF& metrics, double width) {
+// The box of `note` across the top of a plot `width` wide, its lines wrapped.
+QRectF NoteBox(const QFontMetricsF& metrics, double width, const QString& note) {
   const double t = metrics.height();
   const QRectF box(0.4 * t, 0.2 * t, width - 0.8 * t, 10 * t);
-  return metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                              QString::fromUtf8(kNoWeightNote));
+  return metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
 }
 
 QString ValueTitle(bool speeds) {
@@ -65,8 +64,10 @@ QColor TrimPlot::PointColour() { return {31, 78, 140}; }
 void TrimPlot::SetTable(const DesignAnalysis& analysis, NumberFormat format) {
   format_ = format;
   speeds_ = analysis.flight_weight.has_value();
+  unstable_ = IsUnstable(analysis.static_margin);
   deflections_.clear();
   values_.clear();
+  speed_texts_.clear();
   for (const TrimRow& row : analysis.trim_table) {
     deflections_.push_back(row.deflection);
     if (speeds_) {
@@ -82,6 +83,8 @@ void TrimPlot::SetTable(const DesignAnalysis& analysis, NumberFormat format) {
                                   "dos elevons");
   QStringList rows;
   for (const TrimTableText& row : TrimTableTexts(analysis, format)) {
+    speed_texts_.push_back(QString::fromStdString(row.deflection) + QLatin1Char(' ') +
+                           QString::fromStdString(row.speed));
     rows << QString::fromStdString(row.deflection) + QStringLiteral(": ") +
                 QString::fromStdString(speeds_ ? row.speed : row.cl);
   }
@@ -119,9 +122,30 @@ TrimPlot::Frame TrimPlot::FrameAt(const QSize& size) const {
   for (double v = frame.low; v <= frame.high + frame.step / 2; v += frame.step)
     widest = std::max(widest, metrics.horizontalAdvance(FormatDecimal(v, decimals, format_)));
   const double left = 1.3 * t + widest + 0.4 * t;
-  const double top = speeds_ ? 0.6 * t : NoteBox(metrics, size.width()).bottom() + 0.6 * t;
+  // A note across the top: the weight asked for, or the speeds beyond the axis.
+  frame.beyond = false;
+  for (double value : values_) frame.beyond = frame.beyond || (speeds_ && value > frame.high);
+  const double top = speeds_ && !frame.beyond
+                         ? 0.6 * t
+                         : NoteBox(metrics, size.width(), NoteText(frame)).bottom() + 0.6 * t;
   frame.area = QRectF(left, top, size.width() - left - 0.9 * t, size.height() - top - 2.4 * t);
   return frame;
+}
+
+QString TrimPlot::NoteText(const Frame& frame) const {
+  if (!speeds_) return QString::fromUtf8(kNoWeightNote);
+  QStringList beyond;
+  for (std::size_t i = 0; i < values_.size() && i < speed_texts_.size(); ++i) {
+    if (values_[i] > frame.high) beyond << speed_texts_[i];
+  }
+  return QStringLiteral("▲ acima de %1 m/s: %2")
+      .arg(FormatDecimal(frame.high, DecimalsOf(frame.step), format_),
+           beyond.join(QStringLiteral(", ")));
+}
+
+QString TrimPlot::Note() const {
+  const Frame frame = FrameAt(size());
+  return !speeds_ || frame.beyond ? NoteText(frame) : QString();
 }
 
 QPointF TrimPlot::PointAt(double deflection, double value) const {
@@ -184,9 +208,10 @@ void TrimPlot::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(QPointF(-metrics.horizontalAdvance(title) / 2, 0), title);
     painter.restore();
   }
-  if (!speeds_) {
-    painter.drawText(NoteBox(metrics, width()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QString::fromUtf8(kNoWeightNote));
+  if (!speeds_ || frame.beyond) {
+    const QString note = NoteText(frame);
+    painter.drawText(NoteBox(metrics, width(), note),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
   }
 
   // The points, joined where neighbouring rows both have one.
@@ -194,9 +219,10 @@ void TrimPlot::paintEvent(QPaintEvent* /*event*/) {
       std::any_of(values_.begin(), values_.end(), [](double v) { return std::isfinite(v); });
   if (!any) {
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-                     speeds_ ? QStringLiteral("Não equilibra com sustentação positiva em "
-                                              "nenhuma deflexão.")
-                             : QStringLiteral("Sem equilíbrio: o CG está no ponto neutro."));
+                     unstable_ ? QString::fromUtf8(kUnstableAdvice)
+                     : speeds_ ? QStringLiteral("Não equilibra com sustentação positiva em "
+                                                "nenhuma deflexão.")
+                               : QStringLiteral("Sem equilíbrio: o CG está no ponto neutro."));
     return;
   }
   const QColor colour = PointColour();

@@ -2,7 +2,8 @@
 // a point for each deflection of the trim table where the wing flies with
 // positive lift, joined where they follow one another. The speed axis ends
 // at three times the lowest speed: a speed beyond (the lift near zero) is
-// a triangle at its top edge. Without a flight
+// a triangle at its top edge, and a note across the top gives those speeds
+// ("▲ acima de 40 m/s: +2° 55,1 m/s"). Without a flight
 // weight there is no speed: the trim's lift coefficient is drawn instead,
 // with a note asking for the weight.
 #pragma once
@@ -37,6 +38,10 @@ class TrimPlot : public QWidget {
   // axis's top at the top edge).
   QPointF PointAt(double deflection, double value) const;
 
+  // The note across the plot's top at its present size: the flight weight
+  // asked for, or the speeds beyond the axis; "" when there is none.
+  QString Note() const;
+
   // The points' colour.
   static QColor PointColour();
 
@@ -53,12 +58,16 @@ class TrimPlot : public QWidget {
     double low = 0;
     double high = 1;
     double step = 1;
+    bool beyond = false;  // a speed lies above `high`
   };
   Frame FrameAt(const QSize& size) const;
+  QString NoteText(const Frame& frame) const;
 
   std::vector<double> deflections_;
   std::vector<double> values_;
   bool speeds_ = true;
+  bool unstable_ = false;
+  std::vector<QString> speed_texts_;  // "+2° 55,1 m/s", one per row
   NumberFormat format_;
 };
 
