@@ -127,7 +127,7 @@ void DesignerWindow::showEvent(QShowEvent* event) {
 
 void DesignerWindow::FitResultsHead() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  const QLabel* last = results_->findChild<QLabel*>(ResultsPanel::ObjectName(ResultId::kCgRange));
+  const QLabel* last = results_->findChild<QLabel*>(ResultsPanel::ObjectName(ResultId::kCg));
   if (last == nullptr || !last->isVisible()) return;
   constexpr int kMinDrawingHeight = 180;
   const int needed = last->mapTo(results_, QPoint(0, last->height())).y() +

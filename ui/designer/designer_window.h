@@ -68,7 +68,7 @@ class DesignerWindow : public QMainWindow {
   // default size.
   void FitToScreen();
   // Without a saved split: the drawing gives the results the height their
-  // first lines need, through the CG range, as far as it keeps
+  // first lines need, through the CG's, as far as it keeps
   // 180 px of its own, so that no result of the CG is cut at the pane's
   // bottom on a short screen.
   void FitResultsHead();

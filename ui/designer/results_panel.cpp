@@ -105,12 +105,13 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
   trim_table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   trim_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   trim_table_->setSelectionMode(QAbstractItemView::NoSelection);
-  trim_table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // On a pane narrower than its columns it scrolls sideways, so that the
+  // speeds are never hidden without a way to them.
+  trim_table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  trim_table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   trim_table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   trim_table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  // Never narrower than its columns: on a narrow pane the results scroll
-  // sideways rather than hide the speeds.
-  trim_table_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  trim_table_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   trim_column->addWidget(trim_table_);
   trim_note_ = new QLabel(trim_box_);
   trim_note_->setObjectName(QStringLiteral("trimNote"));
