@@ -1,6 +1,7 @@
 // The core module, loaded once, and its functions with their answers parsed:
 // every call hands it strings and gets back a JSON object with "ok".
 import createQuellarCore from 'quellar-core';
+import { instantiateCore } from './wasm';
 import type { AnalyseResult, BalanceResult, Failure, QuellarCore, RibSettings, RibTemplatesResult } from 'quellar-core';
 
 export type Separator = ',' | '.';
@@ -80,9 +81,18 @@ function wrap(module: QuellarCore): Core {
   };
 }
 
-// The core, made once (the WebAssembly is compiled from the bundled bytes).
+// The core, made once (its WebAssembly from ./wasm).
 let loading: Promise<Core> | undefined;
 export function loadCore(): Promise<Core> {
-  loading ??= createQuellarCore().then(wrap);
+  loading ??= new Promise<QuellarCore>((resolve, reject) => {
+    const instantiateWasm = (
+      imports: WebAssembly.Imports,
+      receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+    ) => {
+      instantiateCore(imports).then((made) => receive(made.instance, made.module), reject);
+      return {}; // the exports come later, through receive
+    };
+    createQuellarCore({ instantiateWasm }).then(resolve, reject);
+  }).then(wrap);
   return loading;
 }

@@ -46,6 +46,9 @@ async function start(): Promise<void> {
   document.body.dataset.ready = 'true';
   byId('loading').hidden = true;
   byId('version').textContent = `Quellar ${core.version()}`;
+  // Typing that waited for the core is answered before the designer's
+  // first analysis, which takes a while on code not yet optimised.
+  await new Promise((next) => setTimeout(next, 0));
 
   const state = new DesignState(core, sep, kept);
   new Designer(state, { calculatorNumbers });
