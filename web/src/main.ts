@@ -3,10 +3,12 @@
 import diagram from '../../assets/wing_diagram.jpg';
 import { BalanceAid } from './balance';
 import { calculatorNumbers, setUpCalculator } from './calculator';
+import { keepColumnHeads } from './column-heads';
 import { loadCore } from './core';
 import { Designer } from './designer';
 import { byId } from './dom';
 import { browserSeparator } from './numbers';
+import { keepLabelsLegible } from './legible';
 import { DesignState } from './state';
 import { TemplateView } from './template';
 
@@ -50,6 +52,8 @@ async function start(): Promise<void> {
   // first analysis, which takes a while on code not yet optimised.
   await new Promise((next) => setTimeout(next, 0));
 
+  keepLabelsLegible(byId<SVGSVGElement>('drawing'));
+  keepColumnHeads(byId<HTMLTableElement>('panels'));
   const state = new DesignState(core, sep, kept);
   new Designer(state, { calculatorNumbers });
   new BalanceAid(state);
