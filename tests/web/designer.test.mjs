@@ -155,6 +155,8 @@ describe('editing', () => {
     await page.selectOption('[data-field="units"]', 'in');
     assert.equal(await page.inputValue('[data-field="root_chord"]'), '9,843');
     assert.equal(await page.textContent('#d-root-label'), 'Corda da raiz (in):');
+    // The area too: square inches, not square decimetres.
+    assert.match(await page.textContent('#results [data-id="area"] dd'), /^\d+,\d in²$/);
     await page.fill('[data-field="root_chord"]', '10');
     const saved = await downloaded(page, '#file-save');
     assert.match(saved.text, /"root_chord": 254,/);
