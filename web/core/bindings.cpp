@@ -553,12 +553,20 @@ std::string ImportAirfoilText(const std::string& file_text, const std::string& d
   });
 }
 
+std::string CalculatorNotes() {
+  return Guarded([] {
+    const CgResultNotes notes = WingCgResultNotes();
+    return Text({{"ok", true}, {"normal", notes.normal}, {"forward", notes.forward}, {"scope", notes.scope}});
+  });
+}
+
 std::string Version() { return QUELLAR_VERSION; }
 
 }  // namespace quellar::web
 
 EMSCRIPTEN_BINDINGS(quellar_core) {
   emscripten::function("calculate", &quellar::web::Calculate);
+  emscripten::function("calculatorNotes", &quellar::web::CalculatorNotes);
   emscripten::function("readDesign", &quellar::web::ReadDesignText);
   emscripten::function("writeDesign", &quellar::web::WriteDesignText);
   emscripten::function("analyse", &quellar::web::AnalyseDesignText);

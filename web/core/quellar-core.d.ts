@@ -8,6 +8,9 @@
 export interface QuellarCore {
   // CalculateResult: the calculator's two texts, 15 significant digits.
   calculate(root: string, tip: string, sweep: string, sep: string): string;
+  // CalculatorNotesResult: what the calculator's two results are, a line
+  // each, and how far they go.
+  calculatorNotes(): string;
   // ReadDesignResult: the design file read and written back canonically,
   // as an object.
   readDesign(fileText: string): string;
@@ -53,6 +56,13 @@ export interface CalculateResult {
   ok: true;
   normal: string;
   forward: string;
+}
+
+export interface CalculatorNotesResult {
+  ok: true;
+  normal: string;
+  forward: string;
+  scope: string;  // estimates for a straight wing; the designer for the rest
 }
 
 export interface ReadDesignResult {

@@ -2,7 +2,7 @@
 // every call hands it strings and gets back a JSON object with "ok".
 import createQuellarCore from 'quellar-core';
 import { instantiateCore } from './wasm';
-import type { AnalyseResult, BalanceResult, Failure, QuellarCore, RibSettings, RibTemplatesResult } from 'quellar-core';
+import type { AnalyseResult, BalanceResult, CalculatorNotesResult, Failure, QuellarCore, RibSettings, RibTemplatesResult } from 'quellar-core';
 
 export type Separator = ',' | '.';
 export type { ResultLine, Geometry, PlanPoint, RibSettings, RibTemplate, FacePoint } from 'quellar-core';
@@ -51,6 +51,7 @@ export interface Design {
 
 export interface Core {
   calculate(root: string, tip: string, sweep: string, sep: Separator): Answer<{ normal: string; forward: string }>;
+  calculatorNotes(): Answer<Omit<CalculatorNotesResult, 'ok'>>;
   readDesign(fileText: string): Answer<{ design: Design }>;
   writeDesign(design: Design): Answer<{ text: string }>;
   analyse(fileText: string, sep: Separator): Answer<Analysis>;
@@ -71,6 +72,7 @@ function parsed<T>(text: string): Answer<T> {
 function wrap(module: QuellarCore): Core {
   return {
     calculate: (root, tip, sweep, sep) => parsed(module.calculate(root, tip, sweep, sep)),
+    calculatorNotes: () => parsed(module.calculatorNotes()),
     readDesign: (text) => parsed(module.readDesign(text)),
     writeDesign: (design) => parsed(module.writeDesign(JSON.stringify(design))),
     analyse: (text, sep) => parsed(module.analyse(text, sep)),
