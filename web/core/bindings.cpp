@@ -22,9 +22,11 @@
 #include "quellar/design.h"
 #include "quellar/design_file.h"
 #include "quellar/design_report.h"
+#include "quellar/display_list.h"
 #include "quellar/errors.h"
 #include "quellar/planform_drawing.h"
 #include "quellar/rib_template.h"
+#include "quellar/trim_plot.h"
 #include "quellar/wing_cg.h"
 
 namespace quellar::web {
@@ -466,6 +468,11 @@ std::string AnalyseDesignText(const std::string& file_text, const std::string& s
                  {"report", FormatDesignReport(design, analysis, format)},
                  {"json", Json::parse(FormatDesignJson(design, analysis))},
                  {"trimTable", std::move(trim_table)},
+                 {"trimPlot", analysis.trim_table.empty()
+                                  ? Json(nullptr)
+                                  : Json{{"list", Json::parse(DisplayListJson(
+                                                      TrimPlotDrawing(analysis, format)))},
+                                         {"caption", TrimPlotCaption()}}},
                  {"geometry", GeometryJson(design, analysis, format)}});
   });
 }

@@ -53,6 +53,7 @@ async function start(): Promise<void> {
   await new Promise((next) => setTimeout(next, 0));
 
   keepLabelsLegible(byId<SVGSVGElement>('drawing'));
+  keepLabelsLegible(byId<SVGSVGElement>('trim-plot'));
   keepColumnHeads(byId<HTMLTableElement>('panels'));
   const state = new DesignState(core, sep, kept);
   new Designer(state, { calculatorNumbers });
