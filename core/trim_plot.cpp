@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <sstream>
 
 #include "quellar/decimal_text.h"
 
@@ -37,18 +36,24 @@ int DecimalsOf(double step) {
   return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
 }
 
-// `text`'s words in lines of at most `columns` characters.
+// `text`'s words (split at spaces) in lines of at most `columns`
+// characters.
 std::vector<std::string> Wrapped(const std::string& text, std::size_t columns) {
   std::vector<std::string> lines;
-  std::istringstream words(text);
-  std::string word;
   std::string line;
-  while (words >> word) {
-    if (!line.empty() && line.size() + 1 + word.size() > columns) {
-      lines.push_back(line);
-      line.clear();
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t to = text.find(' ', from);
+    if (to == std::string::npos) to = text.size();
+    if (to > from) {
+      const std::string word = text.substr(from, to - from);
+      if (!line.empty() && line.size() + 1 + word.size() > columns) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
     }
-    line += (line.empty() ? "" : " ") + word;
+    from = to + 1;
   }
   if (!line.empty()) lines.push_back(line);
   return lines;
@@ -56,8 +61,8 @@ std::vector<std::string> Wrapped(const std::string& text, std::size_t columns) {
 
 DrawText Label(std::string text, DrawPoint at, double size, TextAnchor anchor,
                TextBaseline baseline, double rotation = 0) {
-  return {"legenda", std::move(text), at, size, anchor, baseline, rotation, TextWeight::kNormal,
-          kInk};
+  return {"legenda", std::move(text),     at,  size, anchor, baseline,
+          rotation,  TextWeight::kNormal, kInk};
 }
 
 // The UTF-8 text's length in characters.
@@ -135,8 +140,9 @@ DisplayList TrimPlotDrawing(const DesignAnalysis& analysis, NumberFormat format,
   }
   std::vector<std::string> note;
   if (!scale.speeds) {
-    note = Wrapped(TrimPlotNoWeightNote(),
-                   static_cast<std::size_t>(std::max(10.0, (size.width - 0.8 * t) / (kAdvance * t))));
+    note =
+        Wrapped(TrimPlotNoWeightNote(),
+                static_cast<std::size_t>(std::max(10.0, (size.width - 0.8 * t) / (kAdvance * t))));
   }
   const double left = 1.3 * t + static_cast<double>(widest) * kAdvance * t + 0.4 * t;
   const double top = (0.2 + 1.2 * static_cast<double>(note.size())) * t + 0.6 * t;
@@ -168,8 +174,8 @@ DisplayList TrimPlotDrawing(const DesignAnalysis& analysis, NumberFormat format,
     list.Text(Label(FormatTrimmed(d, 0, format), {x_of(d), bottom + 0.3 * t}, t,
                     TextAnchor::kMiddle, TextBaseline::kTop));
   }
-  list.Text(Label(TrimPlotDeflectionTitle(), {(left + right) / 2, bottom + 1.3 * t}, t, TextAnchor::kMiddle,
-                  TextBaseline::kTop));
+  list.Text(Label(TrimPlotDeflectionTitle(), {(left + right) / 2, bottom + 1.3 * t}, t,
+                  TextAnchor::kMiddle, TextBaseline::kTop));
   list.Text(Label(TrimPlotValueTitle(scale.speeds), {0.2 * t, (top + bottom) / 2}, t,
                   TextAnchor::kMiddle, TextBaseline::kTop, -90));
   for (std::size_t i = 0; i < note.size(); ++i) {
@@ -180,8 +186,8 @@ DisplayList TrimPlotDrawing(const DesignAnalysis& analysis, NumberFormat format,
   // The points, joined where neighbouring rows both have one.
   const auto& values = scale.values;
   if (std::none_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); })) {
-    list.Text(Label(TrimPlotNothingTrims(scale.speeds), {(left + right) / 2, (top + bottom) / 2},
-                    t, TextAnchor::kMiddle, TextBaseline::kMiddle));
+    list.Text(Label(TrimPlotNothingTrims(scale.speeds), {(left + right) / 2, (top + bottom) / 2}, t,
+                    TextAnchor::kMiddle, TextBaseline::kMiddle));
     return list;
   }
   const Stroke join{0.15 * t, kPoints, {}};
@@ -203,7 +209,8 @@ DisplayList TrimPlotDrawing(const DesignAnalysis& analysis, NumberFormat format,
         shape.push_back({at.x + r * std::cos(a), at.y + r * std::sin(a)});
       }
     } else {  // beyond the axis's top
-      shape = {{at.x, at.y - 1.5 * r}, {at.x + 1.3 * r, at.y + 0.8 * r},
+      shape = {{at.x, at.y - 1.5 * r},
+               {at.x + 1.3 * r, at.y + 0.8 * r},
                {at.x - 1.3 * r, at.y + 0.8 * r}};
     }
     list.Area("pontos", std::move(shape), kPoints);

@@ -48,8 +48,7 @@ Drawn Read(const DisplayList& list, const TrimPlotSize& size) {
           using T = std::decay_t<decltype(i)>;
           if constexpr (std::is_same_v<T, DrawText>) {
             d.texts.push_back(i.text);
-            EXPECT_TRUE(i.at.x >= 0 && i.at.x <= size.width && i.at.y >= 0 &&
-                        i.at.y <= size.height)
+            EXPECT_TRUE(i.at.x >= 0 && i.at.x <= size.width && i.at.y >= 0 && i.at.y <= size.height)
                 << i.text;
           } else {
             for (const DrawPoint& p : i.points) {

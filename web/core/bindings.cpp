@@ -463,17 +463,18 @@ std::string AnalyseDesignText(const std::string& file_text, const std::string& s
                             {"cl", row.cl},
                             {"speed", row.speed}});
     }
-    return Text({{"ok", true},
-                 {"lines", LinesJson(DesignResultLines(design, analysis, format))},
-                 {"report", FormatDesignReport(design, analysis, format)},
-                 {"json", Json::parse(FormatDesignJson(design, analysis))},
-                 {"trimTable", std::move(trim_table)},
-                 {"trimPlot", analysis.trim_table.empty()
-                                  ? Json(nullptr)
-                                  : Json{{"list", Json::parse(DisplayListJson(
-                                                      TrimPlotDrawing(analysis, format)))},
-                                         {"caption", TrimPlotCaption()}}},
-                 {"geometry", GeometryJson(design, analysis, format)}});
+    return Text(
+        {{"ok", true},
+         {"lines", LinesJson(DesignResultLines(design, analysis, format))},
+         {"report", FormatDesignReport(design, analysis, format)},
+         {"json", Json::parse(FormatDesignJson(design, analysis))},
+         {"trimTable", std::move(trim_table)},
+         {"trimPlot",
+          analysis.trim_table.empty()
+              ? Json(nullptr)
+              : Json{{"list", Json::parse(DisplayListJson(TrimPlotDrawing(analysis, format)))},
+                     {"caption", TrimPlotCaption()}}},
+         {"geometry", GeometryJson(design, analysis, format)}});
   });
 }
 
@@ -563,7 +564,10 @@ std::string ImportAirfoilText(const std::string& file_text, const std::string& d
 std::string CalculatorNotes() {
   return Guarded([] {
     const CgResultNotes notes = WingCgResultNotes();
-    return Text({{"ok", true}, {"normal", notes.normal}, {"forward", notes.forward}, {"scope", notes.scope}});
+    return Text({{"ok", true},
+                 {"normal", notes.normal},
+                 {"forward", notes.forward},
+                 {"scope", notes.scope}});
   });
 }
 

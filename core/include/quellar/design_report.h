@@ -54,8 +54,8 @@ struct ResultLine {
 // ResultArea writes them (in the design's unit), the lift slope to 0.001 per
 // radian, weights to 0.1 g, angles to 0.01°, lift and moment coefficients to
 // 0.001 (per degree: 0.0001), speeds to 0.1 m/s (and km/h), wing loadings to
-// 0.1 g/dm^2; the format's decimal separator. The weighing's lines come last, when the design has one and the
-// analysis has its result.
+// 0.1 g/dm^2; the format's decimal separator. The weighing's lines come last, when the design has
+// one and the analysis has its result.
 std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnalysis& analysis,
                                           NumberFormat format);
 

@@ -24,13 +24,13 @@ namespace quellar {
 inline constexpr int kTrimPlotLabelStep = 5;
 
 struct TrimPlotScale {
-  bool speeds = true;          // speeds in m/s (a flight weight), else CL
+  bool speeds = true;               // speeds in m/s (a flight weight), else CL
   std::vector<double> deflections;  // degrees, one per row of the trim table
-  std::vector<double> values;  // one per row; NaN where the row has none
-  double low = 0;              // the axis from low to high in steps of step
+  std::vector<double> values;       // one per row; NaN where the row has none
+  double low = 0;                   // the axis from low to high in steps of step
   double high = 1;
   double step = 1;
-  int decimals = 0;            // the decimals that write every step exactly
+  int decimals = 0;  // the decimals that write every step exactly
 };
 
 TrimPlotScale TrimPlotScaleOf(const DesignAnalysis& analysis);
