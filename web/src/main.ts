@@ -48,9 +48,12 @@ async function start(): Promise<void> {
   document.body.dataset.ready = 'true';
   byId('loading').hidden = true;
   byId('version').textContent = `Quellar ${core.version()}`;
-  // Typing that waited for the core is answered before the designer's
-  // first analysis, which takes a while on code not yet optimised.
-  await new Promise((next) => setTimeout(next, 0));
+  // The designer's first analysis takes a while on code not yet optimised:
+  // it waits until the browser is idle, so that typing into the calculator
+  // is answered first.
+  await new Promise<void>((next) =>
+    'requestIdleCallback' in window ? requestIdleCallback(() => next(), { timeout: 1000 }) : setTimeout(next, 0),
+  );
 
   keepLabelsLegible(byId<SVGSVGElement>('drawing'));
   keepLabelsLegible(byId<SVGSVGElement>('trim-plot'));
