@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "quellar/planform.h"
-#include "quellar/vortex_lattice.h"
+#include "quellar/wing/planform.h"
+#include "quellar/wing/vortex_lattice.h"
 #include "random_wings.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "quellar/planform.h"
+#include "quellar/wing/planform.h"
 
 namespace quellar::testing {
 

@@ -16,7 +16,7 @@
 #include "atomic_write.h"
 #include "designer_presenter.h"
 #include "designer_settings.h"
-#include "quellar/design_file.h"
+#include "quellar/files/design_file.h"
 #include "starting_designs.h"
 
 namespace quellar::designer {

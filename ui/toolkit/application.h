@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
 
 class QApplication;
 class QWidget;
