@@ -23,9 +23,6 @@ namespace quellar::designer {
 namespace {
 
 constexpr int kMaxRecentFiles = 8;
-const char kRecentFilesKey[] = "designer/recentFiles";
-const char kLastFolderKey[] = "designer/lastFolder";
-const char kLastAirfoilFolderKey[] = "designer/lastAirfoilFolder";
 const char kTitle[] = "Projeto da asa";
 
 QString FileFilter() {

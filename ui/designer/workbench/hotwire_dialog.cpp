@@ -18,16 +18,6 @@
 namespace quellar::designer {
 namespace {
 
-const char kKerfKey[] = "designer/hotwire/kerf";
-const char kTowersKey[] = "designer/hotwire/towerDistance";
-const char kFoamKey[] = "designer/hotwire/foamOffset";
-const char kFeedKey[] = "designer/hotwire/feed";
-const char kAxesKey[] = "designer/hotwire/axes";
-const char kPivotKey[] = "designer/hotwire/pivot";
-const char kPointsKey[] = "designer/hotwire/points";
-const char kLeadInKey[] = "designer/hotwire/leadIn";
-const char kMirroredKey[] = "designer/hotwire/mirrored";
-
 // A number box showing `value` with up to `decimals` places.
 QLineEdit* NumberBox(QWidget* parent, const char* name, const QString& accessible, double value,
                      int decimals, NumberFormat format) {
@@ -47,33 +37,34 @@ HotwireChoice RememberedHotwireChoice() {
     return ok ? value : fallback;
   };
   HotwireChoice choice;
-  choice.cut.kerf = number(kKerfKey, 0.5);
-  choice.cut.tower_distance = number(kTowersKey, 1000);
-  choice.cut.foam_offset = number(kFoamKey, 100);
-  choice.cut.pivot = number(kPivotKey, 1);
-  choice.cut.points = settings.value(QLatin1String(kPointsKey), 400).toInt();
-  choice.cut.lead_in = number(kLeadInKey, 20);
-  choice.gcode.feed = number(kFeedKey, 300);
-  choice.gcode.axes = settings.value(QLatin1String(kAxesKey)).toString() == QLatin1String("XYZA")
-                          ? GcodeAxes::kXYZA
-                          : GcodeAxes::kXYUV;
-  choice.gcode.mirrored = settings.value(QLatin1String(kMirroredKey), false).toBool();
+  choice.cut.kerf = number(kHotwireKerfKey, 0.5);
+  choice.cut.tower_distance = number(kHotwireTowersKey, 1000);
+  choice.cut.foam_offset = number(kHotwireFoamKey, 100);
+  choice.cut.pivot = number(kHotwirePivotKey, 1);
+  choice.cut.points = settings.value(QLatin1String(kHotwirePointsKey), 400).toInt();
+  choice.cut.lead_in = number(kHotwireLeadInKey, 20);
+  choice.gcode.feed = number(kHotwireFeedKey, 300);
+  choice.gcode.axes =
+      settings.value(QLatin1String(kHotwireAxesKey)).toString() == QLatin1String("XYZA")
+          ? GcodeAxes::kXYZA
+          : GcodeAxes::kXYUV;
+  choice.gcode.mirrored = settings.value(QLatin1String(kHotwireMirroredKey), false).toBool();
   return choice;
 }
 
 void RememberHotwireChoice(const HotwireChoice& choice) {
   QSettings settings = Settings();
-  settings.setValue(QLatin1String(kKerfKey), choice.cut.kerf);
-  settings.setValue(QLatin1String(kTowersKey), choice.cut.tower_distance);
-  settings.setValue(QLatin1String(kFoamKey), choice.cut.foam_offset);
-  settings.setValue(QLatin1String(kPivotKey), choice.cut.pivot);
-  settings.setValue(QLatin1String(kPointsKey), choice.cut.points);
-  settings.setValue(QLatin1String(kLeadInKey), choice.cut.lead_in);
-  settings.setValue(QLatin1String(kFeedKey), choice.gcode.feed);
-  settings.setValue(QLatin1String(kAxesKey), choice.gcode.axes == GcodeAxes::kXYZA
-                                                 ? QStringLiteral("XYZA")
-                                                 : QStringLiteral("XYUV"));
-  settings.setValue(QLatin1String(kMirroredKey), choice.gcode.mirrored);
+  settings.setValue(QLatin1String(kHotwireKerfKey), choice.cut.kerf);
+  settings.setValue(QLatin1String(kHotwireTowersKey), choice.cut.tower_distance);
+  settings.setValue(QLatin1String(kHotwireFoamKey), choice.cut.foam_offset);
+  settings.setValue(QLatin1String(kHotwirePivotKey), choice.cut.pivot);
+  settings.setValue(QLatin1String(kHotwirePointsKey), choice.cut.points);
+  settings.setValue(QLatin1String(kHotwireLeadInKey), choice.cut.lead_in);
+  settings.setValue(QLatin1String(kHotwireFeedKey), choice.gcode.feed);
+  settings.setValue(QLatin1String(kHotwireAxesKey), choice.gcode.axes == GcodeAxes::kXYZA
+                                                        ? QStringLiteral("XYZA")
+                                                        : QStringLiteral("XYUV"));
+  settings.setValue(QLatin1String(kHotwireMirroredKey), choice.gcode.mirrored);
 }
 
 HotwireDialog::HotwireDialog(const Design& design, const QString& path, const HotwireChoice& choice,

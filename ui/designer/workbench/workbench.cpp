@@ -30,12 +30,6 @@
 namespace quellar::designer {
 namespace {
 
-const char kExportFolderKey[] = "designer/exportFolder";
-const char kPaperKey[] = "designer/templatePaper";
-const char kPictureSizeKey[] = "designer/pictureSize";
-const char kRibPivotKey[] = "designer/ribPivot";
-const char kSparSlotKey[] = "designer/sparSlot";  // "position:width:depth", absent: none
-
 // The paper last chosen, or the locale's.
 QPageSize::PageSizeId RememberedPaper() {
   const QString saved = Settings().value(QLatin1String(kPaperKey)).toString();
