@@ -119,7 +119,7 @@ void ExportHotwire(const WorkbenchHost& host) {
 
 }  // namespace
 
-void InstallLatticeExports(const WorkbenchHost& host) {
+void InstallOtherProgramExports(const WorkbenchHost& host) {
   QAction* avl = AddExportAction(
       host, "actionExportAvl", QStringLiteral("Exportar para AV&L…"),
       QStringLiteral("Grava a geometria da asa para o programa de malha de vórtices AVL."));

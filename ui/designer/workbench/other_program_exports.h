@@ -7,12 +7,12 @@
 // disabled while the design is invalid.
 #pragma once
 
-#include "workbench.h"
+#include "export_host.h"
 
 namespace quellar::designer {
 
 // Adds the four actions to the host's File menu before its export section
 // and keeps them in step with the design. Call once per window.
-void InstallLatticeExports(const WorkbenchHost& host);
+void InstallOtherProgramExports(const WorkbenchHost& host);
 
 }  // namespace quellar::designer

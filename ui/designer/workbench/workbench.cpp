@@ -43,10 +43,6 @@ void RememberPaper(QPageSize::PageSizeId paper) {
                       paper == QPageSize::Letter ? QStringLiteral("Letter") : QStringLiteral("A4"));
 }
 
-void RememberFolder(const QString& path) {
-  Settings().setValue(QLatin1String(kExportFolderKey), QFileInfo(path).absolutePath());
-}
-
 // The rib settings last accepted in the export dialog (printing uses them
 // too), or the defaults: the trailing edge, no slot.
 RibTemplateSettings RememberedRibs() {
@@ -178,64 +174,6 @@ void ExportPicture(const WorkbenchHost& host) {
 
 }  // namespace
 
-QString SuggestedPath(const WorkbenchHost& host, const QString& suffix, const QString& extension) {
-  const DesignDocument& document = host.presenter->document();
-  if (!document.file_path().isEmpty()) {
-    const QFileInfo info(document.file_path());
-    return info.dir().filePath(info.completeBaseName() + suffix + extension);
-  }
-  QString base = QString::fromStdString(document.design().name).trimmed();
-  base.replace(QLatin1Char('/'), QLatin1Char('-'));
-  if (base.isEmpty()) base = QStringLiteral("asa");
-  const QString folder =
-      Settings().value(QLatin1String(kExportFolderKey), QDir::homePath()).toString();
-  return QDir(folder).filePath(base + suffix + extension);
-}
-
-bool Exportable(const WorkbenchHost& host, const QString& title) {
-  const DesignDocument& document = host.presenter->document();
-  if (!document.error() && document.last_valid_analysis()) return true;
-  QMessageBox::warning(
-      host.window, title,
-      QStringLiteral("O projeto tem um problema: %1.\nCorrija-o antes de exportar ou imprimir.")
-          .arg(document.error() ? QString::fromStdString(document.error()->message)
-                                : QStringLiteral("ainda não há um projeto válido")));
-  return false;
-}
-
-bool Written(const WorkbenchHost& host, const QString& title, const QString& path,
-             const QString& error, const QString& done) {
-  const QString shown = QDir::toNativeSeparators(path);
-  if (!error.isEmpty()) {
-    QMessageBox::warning(host.window, title,
-                         QStringLiteral("Não foi possível gravar %1:\n%2").arg(shown, error));
-    return false;
-  }
-  RememberFolder(path);
-  host.window->statusBar()->showMessage(done.arg(shown), 8000);
-  return true;
-}
-
-QAction* AddExportAction(const WorkbenchHost& host, const char* name, const QString& text,
-                         const QString& tip) {
-  auto* action = new QAction(text, host.window);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setStatusTip(tip);
-  host.file_menu->insertAction(host.export_section, action);
-  return action;
-}
-
-void EnableWhileValid(const WorkbenchHost& host, const QList<QAction*>& actions) {
-  DesignerPresenter* presenter = host.presenter;
-  auto refresh = [presenter, actions] {
-    const DesignDocument& document = presenter->document();
-    const bool valid = !document.error() && document.last_valid_analysis();
-    for (QAction* action : actions) action->setEnabled(valid);
-  };
-  QObject::connect(presenter, &DesignerPresenter::refreshed, host.window, refresh);
-  refresh();
-}
-
 QString PrintTemplate(const DesignerPresenter& presenter, QPrinter& printer) {
   const DesignDocument& document = presenter.document();
   if (document.error() || !document.last_valid_analysis()) {
@@ -289,7 +227,7 @@ void InstallWorkbench(const WorkbenchHost& host) {
   host.side_tabs->addTab(scroll, QStringLiteral("&Balanceamento"));
 
   EnableWhileValid(host, {export_template, print_template, export_picture});
-  InstallLatticeExports(host);
+  InstallOtherProgramExports(host);
 }
 
 }  // namespace quellar::designer
