@@ -119,7 +119,7 @@ void Application::RequireNoMainWindow() const {
 }
 
 void Application::AdoptMainWindow(std::unique_ptr<Window> window) {
-  window->SetClosingEndsProgram(true);
+  window->SetClosingEndsProgram([this] { RequestEnd(); });
   main_window_ = std::move(window);
 }
 
