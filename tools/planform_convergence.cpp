@@ -1,5 +1,5 @@
 // Prints the README's accuracy table of the vortex-lattice neutral point:
-// over a seeded family of random wings (tests/core/random_wings.h), how far
+// over a seeded family of random wings (tools/random_wings/random_wings.h), how far
 // some lattices put the NP from the finest extrapolated lattice the code
 // allows, in % of the MAC; then the same for a few named wings.
 // Usage: planform_convergence [WINGS]   (default 40; QUELLAR_SEED picks the
