@@ -1,7 +1,7 @@
 // The trim plot as the core draws it: a point where each row trims, none
 // where it does not, a speed far above the others at the top edge as a
 // triangle, the lift without a flight weight, every item inside the plot.
-#include "quellar/trim_plot.h"
+#include "quellar/workshop/trim_plot.h"
 
 #include <gtest/gtest.h>
 
