@@ -10,9 +10,9 @@
 
 #include "app_icon.h"
 #include "command_line.h"
-#include "designer/template_command.h"
 #include "main_window.h"
 #include "qt_translations.h"
+#include "template_command.h"
 #include "toolkit/application.h"
 #include "toolkit/startup.h"
 #include "toolkit/title_rule.h"

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <variant>
 
 #include "designer_window.h"
-#include "quellar/parse_int32.h"
+#include "quellar/calculator/wing_cg.h"
+#include "quellar/numbers/extended.h"
+#include "quellar/numbers/parse_int32.h"
 #include "starting_designs.h"
 #include "toolkit/application.h"
 
@@ -17,11 +20,13 @@ std::optional<CalculatorStart> DesignFromCalculatorTexts(const QString& root, co
   for (int i = 0; i < 3; ++i) {
     if (!TryParseInt32Text(texts[i]->toStdString(), &values[i])) return std::nullopt;
   }
-  const std::optional<CalculatorCgs> cgs = CalculatorCgsOf(values[0], values[1], values[2]);
-  if (!cgs) return std::nullopt;
+  // The calculator's own CGs for these numbers, as its window shows them.
+  const auto computed = TryComputeWingCGValues(CgInputs{values[0], values[1], values[2]});
+  const auto* cgs = std::get_if<CgOutputs>(&computed);
+  if (cgs == nullptr) return std::nullopt;
   Design design = designer::DesignFromCalculator(values[0], values[1], values[2]);
   if (ValidatePlanform(design.planform)) return std::nullopt;
-  return CalculatorStart{design, *cgs};
+  return CalculatorStart{design, CalculatorCgs{cgs->normal, RoundToDouble(cgs->forward)}};
 }
 
 designer::DesignerWindow& ShowWingDesigner(ui::Application& application,

@@ -6,8 +6,8 @@
 #include <QString>
 #include <optional>
 
-#include "quellar/design.h"
-#include "quellar/design_report.h"
+#include "quellar/wing/design.h"
+#include "quellar/wing/design_report.h"
 
 namespace quellar {
 
