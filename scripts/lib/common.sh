@@ -99,9 +99,11 @@ build_jobs() { nproc 2>/dev/null || echo 2; }
 # under AddressSanitizer and UndefinedBehaviorSanitizer, from the repository's
 # root: the core's and quellar-cg's tests (./scripts/test) and the libFuzzer
 # harnesses (scripts/fuzz) link the same instrumented core, compiled once.
+# Line tables are all the debug information the sanitizers' reports use
+# (file and line of every frame); the full set costs a quarter more compiling.
 configure_sanitized() {
   CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUELLAR_BUILD_TESTS=ON -DQUELLAR_BUILD_UI=OFF -DQUELLAR_BUILD_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DQUELLAR_BUILD_TESTS=ON -DQUELLAR_BUILD_UI=OFF -DQUELLAR_BUILD_FUZZ=ON \
     -DQUELLAR_SANITIZE=address,undefined >/dev/null
 }
 # The libFuzzer harnesses (tests/fuzz), built in build-san.
