@@ -7,7 +7,7 @@
 #include <random>
 
 #include "hardware_extended.h"
-#include "quellar/extended.h"
+#include "quellar/numbers/extended.h"
 
 namespace quellar {
 namespace {

@@ -1,4 +1,4 @@
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "hardware_extended.h"
-#include "quellar/decimal_form.h"
+#include "quellar/numbers/decimal_form.h"
 
 namespace quellar {
 namespace {
