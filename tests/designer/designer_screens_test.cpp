@@ -69,6 +69,22 @@ QString Describe(QWidget* widget) {
   return QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + name;
 }
 
+// The first word-wrapped label under `root` that is shown lower than its
+// text needs at its width (its last lines cut), described; empty when none.
+QString CutWrappedLabel(QWidget& root) {
+  for (QLabel* label : root.findChildren<QLabel*>()) {
+    if (!Shown(label) || !label->wordWrap() || label->text().isEmpty()) continue;
+    const int needed = label->heightForWidth(label->width());
+    if (label->height() < needed) {
+      return QStringLiteral("%1: %2 px high, its text needs %3")
+          .arg(Describe(label))
+          .arg(label->height())
+          .arg(needed);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 class DesignerScreensTest : public QObject {
@@ -186,6 +202,40 @@ class DesignerScreensTest : public QObject {
                             .arg(range_at.top())
                             .arg(range_at.bottom())
                             .arg(results->viewport()->height())));
+  }
+
+  // After an edit and after a weighing, every wrapped result keeps all its
+  // lines: at 800 x 600 a margin of -5 left the results pane's labels at
+  // their former heights ("Faixa do CG …: 84,6 mm a" without its end) and
+  // cut the balance tab's "-8,2 % da CMA: instável" in half.
+  void resultsStayWholeAfterEdits() {
+    quellar::Design design;
+    design.planform.root_chord = 250;
+    design.planform.panels = {{500, 150, 150}};
+    auto window = Show(design);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->frameGeometry() != window->geometry());
+    auto* results = Child(*window, "results");
+    QTRY_VERIFY2(CutWrappedLabel(*results).isEmpty(), qPrintable(CutWrappedLabel(*results)));
+
+    quellar::test::Type(Child<QLineEdit>(*window, "staticMarginEdit"), QStringLiteral("-5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY2(CutWrappedLabel(*results).isEmpty(), qPrintable(CutWrappedLabel(*results)));
+
+    auto* tabs = Child<QTabWidget>(*window, "sideTabs");
+    tabs->setCurrentIndex(1);
+    const std::pair<const char*, const char*> weighing[] = {
+        {"balanceFrontWeight", "300"}, {"balanceFrontPosition", "20"},
+        {"balanceRearWeight", "200"},  {"balanceRearPosition", "300"},
+        {"balanceBallastPosition", "-60"}};
+    for (const auto& [box, value] : weighing) {
+      quellar::test::Type(Child<QLineEdit>(*window, box), QString::fromLatin1(value));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* balance = Child(*window, "balancePanel");
+    QTRY_VERIFY(!Child<QLabel>(*window, "balanceMargin")->text().isEmpty());
+    QTRY_VERIFY2(CutWrappedLabel(*balance).isEmpty(), qPrintable(CutWrappedLabel(*balance)));
+    QTRY_VERIFY2(CutWrappedLabel(*results).isEmpty(), qPrintable(CutWrappedLabel(*results)));
   }
 
   // The export dialogs with the most boxes (the template's with its rib

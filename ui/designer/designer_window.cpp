@@ -164,6 +164,10 @@ void DesignerWindow::Refresh() {
   results_->SetResults(presenter_->Results());
   results_->SetTrimTable(presenter_->analysis(), presenter_->number_format());
   results_->setEnabled(current && presenter_->analysis().has_value());
+  // The scroll area sizes the results by their height for its width only
+  // when it is asked to lay out: without this, lines that grew kept their
+  // former heights and lost their last lines.
+  QCoreApplication::postEvent(results_area_, new QEvent(QEvent::LayoutRequest));
   setWindowModified(document_->modified());
   setWindowFilePath(document_->file_path());
   setWindowTitle(QStringLiteral("%1[*] — Projeto da asa").arg(file_actions_->TitleName()));

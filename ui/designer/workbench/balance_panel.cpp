@@ -83,6 +83,10 @@ BalancePanel::BalancePanel(DesignerPresenter* presenter, QWidget* parent)
   margin_ = result_label("balanceMargin",
                          "A margem estática que o CG medido dá contra o PN da malha de vórtices, "
                          "em % da CMA");
+  // Beside the gauge, one line as long as its words: a form row with a
+  // nested layout does not grow for a wrapped label, which cut
+  // "-8,2 % da CMA: instável" in half.
+  margin_->setWordWrap(false);
   gauge_ = new MarginGauge(this);
   gauge_->setObjectName(QStringLiteral("balanceGauge"));
   target_ = result_label("balanceTarget", "O CG para a margem estática escolhida");
