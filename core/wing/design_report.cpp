@@ -143,6 +143,13 @@ std::string ResultLength(double mm, LengthUnit units, NumberFormat format) {
                                     : FormatFixed(mm, 1, format) + " mm";
 }
 
+std::string ResultArea(double square_mm, LengthUnit units, NumberFormat format) {
+  return units == LengthUnit::kInch
+             ? FormatFixed(square_mm / (kMillimetresPerInch * kMillimetresPerInch), 1, format) +
+                   " in²"
+             : FormatFixed(square_mm / 10000, 2, format) + " dm²";
+}
+
 std::string ResultWeight(double grams, NumberFormat format) {
   return FormatFixed(grams, 1, format) + " g";
 }
@@ -186,8 +193,9 @@ std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnal
   const auto of_mac = [&](double x) { return Percent(PercentOfMac(x, g), format) + " da CMA"; };
   std::vector<ResultLine> lines = {
       {ResultId::kSpan, "Envergadura", length(g.span), "Envergadura total, de ponta a ponta."},
-      {ResultId::kArea, "Área", FormatFixed(g.area / 10000, 2, format) + " dm²",
-       "Área das duas metades da asa, em decímetros quadrados."},
+      {ResultId::kArea, "Área", ResultArea(g.area, design.units, format),
+       std::string("Área das duas metades da asa, em ") +
+           (design.units == LengthUnit::kInch ? "polegadas quadradas." : "decímetros quadrados.")},
       {ResultId::kAspectRatio, "Alongamento", FormatFixed(g.aspect_ratio, 2, format),
        "Envergadura ao quadrado dividida pela área: asas longas e finas têm alongamento alto."},
       {ResultId::kTaper, "Afilamento", FormatFixed(g.taper, 2, format),

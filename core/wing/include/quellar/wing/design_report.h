@@ -50,17 +50,21 @@ struct ResultLine {
 
 // The results of `analysis` (the analysis of `design`), in the order of
 // ResultId, each where its comment there says. Lengths to 0.1 mm (0.01 in
-// when the design is shown in inches), percentages to 0.1, areas in dm^2,
-// the lift slope to 0.001 per radian, weights to 0.1 g, angles to 0.01°,
-// lift and moment coefficients to 0.001 (per degree: 0.0001), speeds to
-// 0.1 m/s (and km/h), wing loadings to 0.1 g/dm^2; the format's decimal
-// separator. The weighing's lines come last, when the design has one and the
-// analysis has its result.
+// when the design is shown in inches), percentages to 0.1, areas as
+// ResultArea writes them (in the design's unit), the lift slope to 0.001 per
+// radian, weights to 0.1 g, angles to 0.01°, lift and moment coefficients to
+// 0.001 (per degree: 0.0001), speeds to 0.1 m/s (and km/h), wing loadings to
+// 0.1 g/dm^2; the format's decimal separator. The weighing's lines come last, when the design has
+// one and the analysis has its result.
 std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnalysis& analysis,
                                           NumberFormat format);
 
 // A length as the results write it: "187,5 mm", "7,38 in".
 std::string ResultLength(double mm, LengthUnit units, NumberFormat format);
+
+// An area as the results write it, in the design's unit: to 0.01 dm^2
+// ("24,24 dm²") for millimetres, to 0.1 in^2 ("375,7 in²") for inches.
+std::string ResultArea(double square_mm, LengthUnit units, NumberFormat format);
 
 // A weight as the results write it: "12,3 g".
 std::string ResultWeight(double grams, NumberFormat format);
