@@ -39,16 +39,17 @@ RibStack StackRibs(const Design& design, const DesignAnalysis& analysis) {
   auto planned = PlanRibTemplates(design, analysis, {});
   if (!std::holds_alternative<std::vector<RibTemplate>>(planned)) return stack;
   stack.ribs = std::move(std::get<std::vector<RibTemplate>>(planned));
-  std::vector<QRectF> extents;
+  std::vector<DrawBounds> extents;
   std::vector<TemplateContent> contents;
   for (const RibTemplate& rib : stack.ribs) {
-    extents.push_back(RibExtent(rib));
+    const DrawBounds& extent = extents.emplace_back(RibExtent(rib));
     contents.push_back(RibContent(rib));
-    stack.size = QSizeF(std::max(stack.size.width(), extents.back().width()),
-                        stack.size.height() + extents.back().height());
+    stack.size = QSizeF(std::max(stack.size.width(), extent.right - extent.left),
+                        stack.size.height() + (extent.bottom - extent.top));
   }
-  // One page as large as the stack holds them all.
-  const RibLayout layout = LayOutRibs(extents, contents, stack.size + QSizeF(1, 1));
+  // One page as large as the stack holds them all, none turned.
+  const RibLayout layout =
+      LayOutRibs(extents, contents, {stack.size.width() + 1, stack.size.height() + 1});
   if (!layout.pages.empty()) stack.placed = layout.pages.front().ribs;
   return stack;
 }
@@ -115,8 +116,8 @@ QString ExportPlanformPicture(const QString& path, PictureFormat format, const Q
     rib_style.units = style.units;
     rib_style.stations = static_cast<int>(ribs.ribs.size());
     for (const RibPlacement& placed : ribs.placed) {
-      const QPointF origin(placed.offset.x() * units_per_mm,
-                           size.height() + placed.offset.y() * units_per_mm);
+      const QPointF origin(placed.offset.x * units_per_mm,
+                           size.height() + placed.offset.y * units_per_mm);
       PaintRib(painter, origin, units_per_mm, ribs.ribs[placed.rib], rib_style);
     }
     painter.end();

@@ -140,21 +140,22 @@ QString CgFromLeadingEdge(double distance, LengthUnit units, NumberFormat format
                       : QStringLiteral("CG a %1 do bordo de ataque").arg(length);
 }
 
-QRectF RibExtent(const RibTemplate& rib) {
-  const QRectF box = DrawnBox(rib);
-  return box.adjusted(0, -kCaptionLines * kCaptionLine - 2, 0, 0);
+DrawBounds RibExtent(const RibTemplate& rib) {
+  const QRectF box = DrawnBox(rib).adjusted(0, -kCaptionLines * kCaptionLine - 2, 0, 0);
+  return {box.left(), box.top(), box.right(), box.bottom()};
 }
 
 TemplateContent RibContent(const RibTemplate& rib) {
   TemplateContent content;
-  for (const FacePoint& p : rib.outline) content.outline << Drawing(p);
-  content.marks.emplace_back(Drawing(rib.leading), Drawing(rib.trailing));
-  for (std::size_t i = 0; i < rib.ticks.size(); ++i) content.marks.push_back(TickLine(rib, i));
-  for (const RibHinge& hinge : rib.hinges) content.marks.push_back(HingeLine(rib, hinge));
+  const auto point = [](QPointF p) { return DrawPoint{p.x(), p.y()}; };
+  const auto mark = [&](QPointF a, QPointF b) { content.marks.emplace_back(point(a), point(b)); };
+  const auto line = [&](const QLineF& l) { mark(l.p1(), l.p2()); };
+  for (const FacePoint& p : rib.outline) content.outline.push_back(point(Drawing(p)));
+  mark(Drawing(rib.leading), Drawing(rib.trailing));
+  for (std::size_t i = 0; i < rib.ticks.size(); ++i) line(TickLine(rib, i));
+  for (const RibHinge& hinge : rib.hinges) line(HingeLine(rib, hinge));
   for (const RibMarkSet& set : rib.marks) {
-    for (const RibMark& mark : set.marks) {
-      content.marks.emplace_back(Drawing(mark.at), Drawing(mark.at) + kMarkTick * Outward(mark));
-    }
+    for (const RibMark& m : set.marks) mark(Drawing(m.at), Drawing(m.at) + kMarkTick * Outward(m));
   }
   return content;
 }
@@ -227,11 +228,11 @@ void PaintRib(QPainter& painter, QPointF origin, double scale, const RibTemplate
   }
 
   // The caption above it all.
-  const QRectF extent = RibExtent(rib);
+  const DrawBounds extent = RibExtent(rib);
   painter.setPen(Qt::black);
   const QStringList lines = Caption(rib, style);
   for (int i = 0; i < lines.size(); ++i) {
-    Text(painter, at(QPointF(extent.left(), extent.top() + i * kCaptionLine)), lines[i],
+    Text(painter, at(QPointF(extent.left, extent.top + i * kCaptionLine)), lines[i],
          i == 0 ? 9 : 7.5, Qt::AlignLeft | Qt::AlignTop, i == 0);
   }
   painter.restore();

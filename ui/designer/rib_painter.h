@@ -11,7 +11,7 @@
 #include "quellar/design.h"
 #include "quellar/number_format.h"
 #include "quellar/rib_template.h"
-#include "template_layout.h"
+#include "quellar/template_layout.h"
 
 namespace quellar::designer {
 
@@ -34,7 +34,7 @@ QString CgFromLeadingEdge(double distance, LengthUnit units, NumberFormat format
 // leading edge before the twist. Everything PaintRib paints lies within
 // RibExtent: the section and its marks with room for their numbers, the
 // caption above them.
-QRectF RibExtent(const RibTemplate& rib);
+DrawBounds RibExtent(const RibTemplate& rib);
 
 // What a page must carry to be printed, in drawing coordinates: the
 // outline, and the chord line, ticks, hinge lines and marks as lines.

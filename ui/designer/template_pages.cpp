@@ -13,8 +13,9 @@
 #include "length_text.h"
 #include "planform_painter.h"
 #include "quellar/design_report.h"
+#include "quellar/summary_pages.h"
+#include "quellar/template_layout.h"
 #include "rib_painter.h"
-#include "template_layout.h"
 
 namespace quellar::designer {
 namespace {
@@ -74,6 +75,10 @@ struct Page {
   }
 };
 
+QSizeF SizeOf(SheetSize size) { return {size.width, size.height}; }
+QRectF RectOf(const DrawBounds& r) { return {QPointF(r.left, r.top), QPointF(r.right, r.bottom)}; }
+QString NameOf(const Tile& tile) { return QString::fromStdString(TileName(tile)); }
+
 PlanformPaintStyle PrintStyle(const Design& design, const TemplateOptions& options) {
   PlanformPaintStyle style;
   style.format = options.format;
@@ -89,11 +94,13 @@ QString DesignName(const Design& design) {
 
 // The printed tiles with `drawn` (the half wing, a rib) on them, fitted into
 // `box` (mm); the tile `current` (an index, or -1) shaded; each tile's name
-// and page number in `points` (none when 0).
+// and page number (the first tile's is `first_page`) in `points` (none when
+// 0).
 void PaintAssemblyMap(const Page& page, const QRectF& box, const TemplateLayout& layout,
-                      const QPolygonF& drawn, int current, double points) {
+                      const std::vector<DrawPoint>& drawn, int current, double points,
+                      int first_page = 0) {
   QRectF covered;
-  for (const Tile& tile : layout.tiles) covered |= tile.window;
+  for (const Tile& tile : layout.tiles) covered |= RectOf(tile.window);
   const double fit = std::min(box.width() / covered.width(), box.height() / covered.height());
   const QPointF offset(box.center().x() - covered.center().x() * fit,
                        box.center().y() - covered.center().y() * fit);
@@ -102,56 +109,27 @@ void PaintAssemblyMap(const Page& page, const QRectF& box, const TemplateLayout&
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
-    const QRectF& w = layout.tiles[i].window;
+    const QRectF w = RectOf(layout.tiles[i].window);
     painter.setPen(page.Pen(QColor(90, 90, 90), 0.15));
     painter.setBrush(static_cast<int>(i) == current ? QColor(200, 200, 200) : QColor(Qt::white));
     painter.drawRect(QRectF(map(w.topLeft()), map(w.bottomRight())));
   }
   QPolygonF outline;
-  for (const QPointF& p : drawn) outline << map(p);
+  for (const DrawPoint& p : drawn) outline << map(QPointF(p.x, p.y));
   painter.setPen(page.Pen(Qt::black, 0.25));
   painter.setBrush(Qt::NoBrush);
   painter.drawPolygon(outline);
   if (points > 0) {
     for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
-      const QPointF c = layout.tiles[i].window.center();
+      const QPointF c = RectOf(layout.tiles[i].window).center();
       page.Text(offset.x() + c.x() * fit, offset.y() + c.y() * fit,
-                QStringLiteral("%1\np. %2").arg(TileName(layout.tiles[i])).arg(i + 2), points,
-                Qt::AlignCenter);
+                QStringLiteral("%1\np. %2")
+                    .arg(NameOf(layout.tiles[i]))
+                    .arg(first_page + static_cast<int>(i)),
+                points, Qt::AlignCenter);
     }
   }
   painter.restore();
-}
-
-// Whether the tile at `column`, `row` is printed.
-bool Printed(const TemplateLayout& layout, int column, int row) {
-  return std::any_of(layout.tiles.begin(), layout.tiles.end(),
-                     [&](const Tile& tile) { return tile.column == column && tile.row == row; });
-}
-
-// Where the printed tiles are to be lined up: a mark in the middle of every
-// overlap strip two printed tiles share, near both ends of each tile's edge,
-// and where strips cross.
-std::vector<QPointF> RegistrationMarks(const TemplateLayout& layout) {
-  std::vector<QPointF> marks;
-  const double in = 2 * kTileOverlap;
-  for (const Tile& tile : layout.tiles) {
-    const QRectF& w = tile.window;
-    const double u = w.right() - kTileOverlap / 2;   // strip shared with the next column
-    const double v = w.bottom() - kTileOverlap / 2;  // strip shared with the next row
-    const bool next_column = Printed(layout, tile.column + 1, tile.row);
-    const bool next_row = Printed(layout, tile.column, tile.row + 1);
-    if (next_column) {
-      marks.emplace_back(u, w.top() + in);
-      marks.emplace_back(u, w.bottom() - in);
-    }
-    if (next_row) {
-      marks.emplace_back(w.left() + in, v);
-      marks.emplace_back(w.right() - in, v);
-    }
-    if (next_column && next_row) marks.emplace_back(u, v);
-  }
-  return marks;
 }
 
 void PaintRegistrationMark(QPainter& painter, QPointF centre, double scale) {
@@ -186,8 +164,66 @@ void PaintStationDistances(const Page& page, const QPointF& origin, const Design
   }
 }
 
+// On a landscape page the drawing is lower and the assembly goes beside
+// the results instead of under them.
+bool Wide(const QSizeF& printable) { return printable.width() > printable.height(); }
+double SummaryDrawingHeight(const QSizeF& printable) { return Wide(printable) ? 70 : 95; }
+// The assembly map's part of a portrait first page, from its heading down.
+constexpr double kSummaryAssembly = 62;
+// A further summary page: its heading, then the lines; the page's place at
+// its foot.
+constexpr double kSummaryHeading = 6.5;
+constexpr double kSummaryFoot = 6;
+
+// Every line of the report on the summary pages of `printable`: under the
+// drawing on the first (above the assembly on a portrait page, beside it on
+// a landscape one), the rest on further pages.
+std::vector<std::vector<SummaryLine>> SummaryPages(const Design& design,
+                                                   const DesignAnalysis& analysis,
+                                                   NumberFormat format, const QSizeF& printable) {
+  std::vector<std::string> lines;
+  const std::string report = FormatDesignReport(design, analysis, format);
+  for (std::size_t from = 0; from < report.size();) {
+    std::size_t to = report.find('\n', from);
+    if (to == std::string::npos) to = report.size();
+    if (to > from) lines.push_back(report.substr(from, to - from));
+    from = to + 1;
+  }
+  const double h = printable.height();
+  const double first_top = 18 + SummaryDrawingHeight(printable) + 5 + kSummaryHeading;
+  const double first_bottom = Wide(printable) ? h : h - kSummaryAssembly - 4;
+  return SpreadSummaryLines(lines, {first_top, first_bottom}, {kSummaryHeading, h - kSummaryFoot});
+}
+
+long SummaryPageCount(const Design& design, const DesignAnalysis& analysis,
+                      const QSizeF& printable) {
+  return static_cast<long>(SummaryPages(design, analysis, {}, printable).size());
+}
+
+void PaintSummaryLines(const Page& page, const std::vector<SummaryLine>& lines) {
+  for (const SummaryLine& line : lines)
+    page.Text(0, line.top, QString::fromStdString(line.text), 9, Qt::AlignLeft | Qt::AlignTop);
+}
+
+// A summary page after the first: the report's lines that did not fit
+// before, and the page's place.
+void PaintSummaryContinued(const Page& page, const QSizeF& printable,
+                           const std::vector<SummaryLine>& lines, int page_number, int page_count,
+                           const Design& design) {
+  page.Text(0, 0, QStringLiteral("Resultados (continuação)"), 11, Qt::AlignLeft | Qt::AlignTop,
+            true);
+  PaintSummaryLines(page, lines);
+  page.Text(0, printable.height() - kSummaryFoot / 2,
+            QStringLiteral("%1 · resumo · página %2 de %3")
+                .arg(DesignName(design))
+                .arg(page_number)
+                .arg(page_count),
+            8, Qt::AlignLeft | Qt::AlignVCenter, true);
+}
+
 void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
-                      int rib_pages, const Design& design, const DesignAnalysis& analysis,
+                      const std::vector<std::vector<SummaryLine>>& summary, int rib_pages,
+                      const Design& design, const DesignAnalysis& analysis,
                       const TemplateOptions& options) {
   const double w = printable.width();
   page.Text(0, 0, DesignName(design), 18, Qt::AlignLeft | Qt::AlignTop, true);
@@ -196,25 +232,19 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
   page.Text(w, 10, options.date.toString(QStringLiteral("dd/MM/yyyy")), 10,
             Qt::AlignRight | Qt::AlignTop);
 
-  // On a landscape page the drawing is lower and the assembly goes beside
-  // the results instead of under them.
-  const bool wide = w > printable.height();
-  const double drawing = wide ? 70 : 95;
+  const bool wide = Wide(printable);
+  const double drawing = SummaryDrawingHeight(printable);
   PaintPlanform(page.painter, page.Rect(QRectF(0, 18, w, drawing)), design, analysis,
                 PrintStyle(design, options));
 
-  // Every result, as the report gives them.
+  // Every result, as the report gives them: those that fit here, the rest on
+  // the pages after this one.
   const double below_drawing = 18 + drawing + 5;
-  double v = below_drawing;
-  page.Text(0, v, QStringLiteral("Resultados"), 11, Qt::AlignLeft | Qt::AlignTop, true);
-  v += 6.5;
-  const QStringList all =
-      QString::fromStdString(FormatDesignReport(design, analysis, options.format))
-          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  for (const QString& line : all) {
-    page.Text(0, v, line, 9, Qt::AlignLeft | Qt::AlignTop);
-    v += 4.4;
-  }
+  page.Text(0, below_drawing, QStringLiteral("Resultados"), 11, Qt::AlignLeft | Qt::AlignTop, true);
+  PaintSummaryLines(page, summary.front());
+  double v = summary.front().empty() ? below_drawing + kSummaryHeading
+                                     : summary.front().back().top + kSummaryLinePitch;
+  const int first_tile_page = static_cast<int>(summary.size()) + 1;
 
   // How the tiles go together.
   const double left = wide ? w * 0.5 : 0;
@@ -223,7 +253,7 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
   v += 6.5;
   const QRectF map = wide ? QRectF(left, v, w - left, (printable.height() - v) * 0.6)
                           : QRectF(0, v, w * 0.55, printable.height() - v);
-  PaintAssemblyMap(page, map, layout, HalfWingOutline(design), -1, 8);
+  PaintAssemblyMap(page, map, layout, HalfWingOutline(design), -1, 8, first_tile_page);
   const int count = static_cast<int>(layout.tiles.size());
   QString how =
       QStringLiteral(
@@ -242,8 +272,8 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
                " Depois, as nervuras de cada estação em tamanho real (páginas %1 a %2), com a "
                "corda, o CG, a articulação dos elevons e as marcas numeradas que casam a raiz "
                "e a ponta de cada painel.")
-               .arg(count + 2)
-               .arg(count + 1 + rib_pages);
+               .arg(first_tile_page + count)
+               .arg(first_tile_page + count - 1 + rib_pages);
   }
   if (wide) {
     page.Paragraph(QRectF(left, map.bottom() + 4, w - left, printable.height() - map.bottom() - 4),
@@ -271,13 +301,13 @@ void PaintCalibration(const Page& page, double top) {
 void PaintFooter(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
                  std::size_t index, int page_number, int page_count, const Design& design) {
   QPainter& painter = page.painter;
-  const double top = layout.window.height();
+  const double top = layout.window.height;
   const double w = printable.width();
   PaintCalibration(page, top);
   const Tile& tile = layout.tiles[index];
   page.Text(0, top + 24,
             QStringLiteral("%1 · gabarito 1:1 · folha %2 · página %3 de %4")
-                .arg(DesignName(design), TileName(tile))
+                .arg(DesignName(design), NameOf(tile))
                 .arg(page_number)
                 .arg(page_count),
             8, Qt::AlignLeft | Qt::AlignVCenter, true);
@@ -334,24 +364,23 @@ void PaintMarkNames(const Page& page, const QPointF& origin, const QSizeF& windo
 void PaintTileEdges(const Page& page, const TemplateLayout& layout, const Tile& tile,
                     const QPointF& origin) {
   QPainter& painter = page.painter;
-  const QRectF window_on_page(QPointF(0, 0), layout.window);
+  const QRectF window_on_page(QPointF(0, 0), SizeOf(layout.window));
   painter.setPen(page.Pen(QColor(120, 120, 120), 0.15, Qt::DashLine));
   const QRectF& w = window_on_page;
-  if (Printed(layout, tile.column - 1, tile.row))
+  if (TilePrinted(layout, tile.column - 1, tile.row))
     painter.drawLine(page.At(kTileOverlap, 0), page.At(kTileOverlap, w.height()));
-  if (Printed(layout, tile.column + 1, tile.row))
+  if (TilePrinted(layout, tile.column + 1, tile.row))
     painter.drawLine(page.At(w.width() - kTileOverlap, 0),
                      page.At(w.width() - kTileOverlap, w.height()));
-  if (Printed(layout, tile.column, tile.row - 1))
+  if (TilePrinted(layout, tile.column, tile.row - 1))
     painter.drawLine(page.At(0, kTileOverlap), page.At(w.width(), kTileOverlap));
-  if (Printed(layout, tile.column, tile.row + 1))
+  if (TilePrinted(layout, tile.column, tile.row + 1))
     painter.drawLine(page.At(0, w.height() - kTileOverlap),
                      page.At(w.width(), w.height() - kTileOverlap));
   painter.setPen(page.Pen(Qt::black, 0.15));
   painter.setBrush(Qt::NoBrush);
-  for (const QPointF& mark : RegistrationMarks(layout)) {
-    PaintRegistrationMark(painter, page.At(mark.x() + origin.x(), mark.y() + origin.y()),
-                          page.scale);
+  for (const DrawPoint& mark : RegistrationMarks(layout)) {
+    PaintRegistrationMark(painter, page.At(mark.x + origin.x(), mark.y + origin.y()), page.scale);
   }
 }
 
@@ -360,9 +389,9 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
                    const DesignAnalysis& analysis, const TemplateOptions& options) {
   QPainter& painter = page.painter;
   const Tile& tile = layout.tiles[index];
-  const QRectF window_on_page(QPointF(0, 0), layout.window);
+  const QRectF window_on_page(QPointF(0, 0), SizeOf(layout.window));
   // Drawing coordinates on this page: the root's leading edge lands here.
-  const QPointF origin = -tile.window.topLeft();
+  const QPointF origin(-tile.window.left, -tile.window.top);
 
   painter.save();
   painter.setClipRect(page.Rect(window_on_page));
@@ -371,14 +400,14 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
   painter.setRenderHint(QPainter::Antialiasing, true);
   PaintStationDistances(page, origin, design, analysis, options);
   // Away from the root the names left of it are not on this page.
-  if (tile.window.left() >= 0)
-    PaintMarkNames(page, origin, layout.window, design, analysis, options);
+  if (tile.window.left >= 0)
+    PaintMarkNames(page, origin, SizeOf(layout.window), design, analysis, options);
   PaintTileEdges(page, layout, tile, origin);
   painter.restore();
 
   // The page's edge as the drawing's frame.
   painter.setPen(page.Pen(QColor(120, 120, 120), 0.15));
-  painter.drawRect(page.Rect(QRectF(QPointF(0, 0), layout.window)));
+  painter.drawRect(page.Rect(window_on_page));
   PaintFooter(page, printable, layout, index, page_number, page_count, design);
 }
 
@@ -386,7 +415,7 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
 // no section has a contour; the core's reason when it refuses them.
 struct Ribs {
   std::vector<RibTemplate> templates;
-  std::vector<QRectF> extents;
+  std::vector<DrawBounds> extents;
   std::vector<TemplateContent> contents;
   QString error;
 };
@@ -418,7 +447,7 @@ void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayou
                   const RibLayout& layout, const RibPage& rib_page, int page_number, int page_count,
                   const Ribs& ribs, const Design& design, const TemplateOptions& options) {
   QPainter& painter = page.painter;
-  const QSizeF window = tiles.window;
+  const QSizeF window = SizeOf(tiles.window);
   RibPaintStyle style;
   style.format = options.format;
   style.units = design.units;
@@ -427,13 +456,18 @@ void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayou
   painter.save();
   painter.setClipRect(page.Rect(QRectF(QPointF(0, 0), window)));
   for (const RibPlacement& placed : rib_page.ribs) {
-    PaintRib(painter, page.At(placed.offset.x(), placed.offset.y()), page.scale,
-             ribs.templates[placed.rib], style);
+    // A turned rib is painted in its own frame, turned a quarter clockwise.
+    painter.save();
+    painter.translate(page.At(placed.offset.x, placed.offset.y));
+    if (placed.turned) painter.rotate(90);
+    PaintRib(painter, QPointF(0, 0), page.scale, ribs.templates[placed.rib], style);
+    painter.restore();
   }
   const RibPlacement& first = rib_page.ribs.front();
   const TemplateLayout& grid = layout.grids[first.rib];
   if (rib_page.tile >= 0) {
-    PaintTileEdges(page, grid, grid.tiles[static_cast<std::size_t>(rib_page.tile)], first.offset);
+    PaintTileEdges(page, grid, grid.tiles[static_cast<std::size_t>(rib_page.tile)],
+                   QPointF(first.offset.x, first.offset.y));
   }
   painter.restore();
   painter.setPen(page.Pen(QColor(120, 120, 120), 0.15));
@@ -446,7 +480,7 @@ void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayou
   if (rib_page.tile >= 0) {
     const Tile& tile = grid.tiles[static_cast<std::size_t>(rib_page.tile)];
     place += QStringLiteral(" · %1, folha %2")
-                 .arg(StationName(first.rib, ribs.templates.size()), TileName(tile));
+                 .arg(StationName(first.rib, ribs.templates.size()), NameOf(tile));
     PaintAssemblyMap(page, QRectF(printable.width() - 42, top + 3, 42, 25), grid,
                      ribs.contents[first.rib].outline, rib_page.tile, 0);
   }
@@ -455,28 +489,35 @@ void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayou
             Qt::AlignLeft | Qt::AlignVCenter, true);
 }
 
-// The summary and the printed tiles (or the whole grid, when too large to
-// be laid out).
+// The printed tiles (or the whole grid, when too large to be laid out).
 long PagesOf(const TemplateLayout& layout) {
-  if (layout.tiles.empty()) return 1 + static_cast<long>(layout.columns) * layout.rows;
-  return 1 + static_cast<long>(layout.tiles.size());
+  if (layout.tiles.empty()) return static_cast<long>(layout.columns) * layout.rows;
+  return static_cast<long>(layout.tiles.size());
 }
 
-// Those and the rib pages.
-long PagesOf(const TemplateLayout& layout, const Ribs& ribs) {
-  return PagesOf(layout) + LayOutRibsOn(ribs, layout).needed;
-}
-
-// Whether tiles fit in the printable area of `paper`.
-bool Roomy(const QPageLayout& paper) {
-  const QSizeF printable = paper.paintRect(QPageLayout::Millimeter).size();
-  return printable.width() > 2 * kTileOverlap &&
-         printable.height() > kTileFooterHeight + 2 * kTileOverlap;
+QSizeF PrintableOf(const QPageLayout& paper) {
+  return paper.paintRect(QPageLayout::Millimeter).size();
 }
 
 TemplateLayout LayOutOn(const QPageLayout& paper, const Design& design,
                         const DesignAnalysis& analysis) {
-  return LayOutTemplate(design, analysis, paper.paintRect(QPageLayout::Millimeter).size());
+  const QSizeF printable = PrintableOf(paper);
+  return LayOutTemplate(design, analysis, {printable.width(), printable.height()});
+}
+
+// Every page on `paper`: the summary's, the tiles' and the ribs'.
+long PagesOn(const QPageLayout& paper, const Design& design, const DesignAnalysis& analysis,
+             const Ribs& ribs) {
+  const TemplateLayout layout = LayOutOn(paper, design, analysis);
+  return SummaryPageCount(design, analysis, PrintableOf(paper)) + PagesOf(layout) +
+         LayOutRibsOn(ribs, layout).needed;
+}
+
+// Whether tiles fit in the printable area of `paper`.
+bool Roomy(const QPageLayout& paper) {
+  const QSizeF printable = PrintableOf(paper);
+  return printable.width() > 2 * kTileOverlap &&
+         printable.height() > kTileFooterHeight + 2 * kTileOverlap;
 }
 
 // TemplatePaperLayout with the ribs planned.
@@ -488,8 +529,7 @@ QPageLayout PaperLayoutFor(const QPageLayout& paper, const Design& design,
   landscape.setOrientation(QPageLayout::Landscape);
   if (!Roomy(landscape)) return portrait;
   if (!Roomy(portrait)) return landscape;
-  return PagesOf(LayOutOn(landscape, design, analysis), ribs) <
-                 PagesOf(LayOutOn(portrait, design, analysis), ribs)
+  return PagesOn(landscape, design, analysis, ribs) < PagesOn(portrait, design, analysis, ribs)
              ? landscape
              : portrait;
 }
@@ -504,7 +544,7 @@ QPageLayout TemplatePaperLayout(const QPageLayout& paper, const Design& design,
 long TemplatePageCount(const QPageLayout& paper, const Design& design,
                        const DesignAnalysis& analysis, const RibTemplateSettings& settings) {
   const Ribs ribs = PlanRibs(design, analysis, settings);
-  return PagesOf(LayOutOn(PaperLayoutFor(paper, design, analysis, ribs), design, analysis), ribs);
+  return PagesOn(PaperLayoutFor(paper, design, analysis, ribs), design, analysis, ribs);
 }
 
 QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
@@ -516,9 +556,12 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
   if (paper.orientation() != device.pageLayout().orientation() && !device.setPageLayout(paper))
     return QStringLiteral("o dispositivo não aceitou a orientação do papel");
   const QSizeF printable = paper.paintRect(QPageLayout::Millimeter).size();
-  const TemplateLayout layout = LayOutTemplate(design, analysis, printable);
+  const TemplateLayout layout =
+      LayOutTemplate(design, analysis, {printable.width(), printable.height()});
   const RibLayout rib_layout = LayOutRibsOn(ribs, layout);
-  const long pages = PagesOf(layout) + rib_layout.needed;
+  const std::vector<std::vector<SummaryLine>> summary =
+      SummaryPages(design, analysis, options.format, printable);
+  const long pages = static_cast<long>(summary.size()) + PagesOf(layout) + rib_layout.needed;
   if (pages > kMaxTemplatePages) {
     return QStringLiteral("o gabarito precisaria de %1 folhas; o limite é %2")
         .arg(pages)
@@ -534,7 +577,8 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
     painter.scale(1.0, static_cast<double>(device.logicalDpiY()) / device.logicalDpiX());
   }
   const Page page{painter, device.logicalDpiX() / kMillimetresPerInch};
-  const int tile_pages = 1 + static_cast<int>(layout.tiles.size());
+  const int summary_pages = static_cast<int>(summary.size());
+  const int tile_pages = summary_pages + static_cast<int>(layout.tiles.size());
   const int count = tile_pages + static_cast<int>(rib_layout.pages.size());
 
   const int first = std::max(1, options.first_page);
@@ -547,11 +591,14 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
     }
     started = true;
     if (number == 1) {
-      PaintSummaryPage(page, printable, layout, static_cast<int>(rib_layout.pages.size()), design,
-                       analysis, options);
+      PaintSummaryPage(page, printable, layout, summary, static_cast<int>(rib_layout.pages.size()),
+                       design, analysis, options);
+    } else if (number <= summary_pages) {
+      PaintSummaryContinued(page, printable, summary[static_cast<std::size_t>(number - 1)], number,
+                            count, design);
     } else if (number <= tile_pages) {
-      PaintTilePage(page, printable, layout, static_cast<std::size_t>(number - 2), number, count,
-                    design, analysis, options);
+      PaintTilePage(page, printable, layout, static_cast<std::size_t>(number - summary_pages - 1),
+                    number, count, design, analysis, options);
     } else {
       PaintRibPage(page, printable, layout, rib_layout,
                    rib_layout.pages[static_cast<std::size_t>(number - tile_pages - 1)], number,

@@ -1,0 +1,26 @@
+// Clipping against an upright rectangle, and whether a point lies inside a
+// polygon: what a tiled drawing asks of each tile. Coordinates are any one
+// frame (display_list.h's millimetres, say); a rectangle is closed, its edges
+// part of it.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "quellar/display_list.h"
+
+namespace quellar {
+
+// The part of the segment from `a` to `b` inside the closed rectangle `r`
+// (Liang and Barsky's parametric clipping), from the end nearer `a`; none when
+// they do not meet. A segment touching an edge or a corner meets it, as a
+// segment of no length (a point) does that lies within it.
+std::optional<std::pair<DrawPoint, DrawPoint>> ClipSegment(DrawPoint a, DrawPoint b,
+                                                           const DrawBounds& r);
+
+// Whether `p` lies inside the closed polygon through `corners` by the
+// even-odd rule (a point on an edge may fall either way).
+bool PolygonContains(const std::vector<DrawPoint>& corners, DrawPoint p);
+
+}  // namespace quellar
