@@ -10,12 +10,13 @@
 #include <cmath>
 #include <vector>
 
+#include "display_list_painter.h"
 #include "length_text.h"
 #include "planform_painter.h"
 #include "quellar/design_report.h"
+#include "quellar/rib_drawing.h"
 #include "quellar/summary_pages.h"
 #include "quellar/template_layout.h"
-#include "rib_painter.h"
 
 namespace quellar::designer {
 namespace {
@@ -157,8 +158,9 @@ void PaintStationDistances(const Page& page, const QPointF& origin, const Design
     for (double v : {v_le, v_cg}) painter.drawLine(page.At(u - 1.5, v), page.At(u + 1.5, v));
     const bool tip = i + 1 == stations.size();
     const double label_u = tip ? u - 3 : u + (i == 0 ? 10 : 3);
-    const QString text = StationName(i, stations.size()) + QStringLiteral(": ") +
-                         CgFromLeadingEdge(analysis.cg - s.x_leading, design.units, options.format);
+    const QString text = QString::fromStdString(
+        StationName(i, stations.size()) + ": " +
+        CgFromLeadingEdge(analysis.cg - s.x_leading, design.units, options.format));
     page.Text(label_u, (v_le + v_cg) / 2, text, 8,
               (tip ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, false, true);
   }
@@ -418,10 +420,13 @@ struct Ribs {
   std::vector<DrawBounds> extents;
   std::vector<TemplateContent> contents;
   QString error;
+  RibDrawingStyle style;
 };
 
+// The extents do not depend on the decimal separator (a character either
+// way), so the pages are counted with any.
 Ribs PlanRibs(const Design& design, const DesignAnalysis& analysis,
-              const RibTemplateSettings& settings) {
+              const RibTemplateSettings& settings, NumberFormat format = {}) {
   Ribs ribs;
   if (!HasRibContours(design)) return ribs;
   auto planned = PlanRibTemplates(design, analysis, settings);
@@ -430,8 +435,9 @@ Ribs PlanRibs(const Design& design, const DesignAnalysis& analysis,
     return ribs;
   }
   ribs.templates = std::move(std::get<std::vector<RibTemplate>>(planned));
+  ribs.style = {format, design.units, settings.pivot, ribs.templates.size()};
   for (const RibTemplate& rib : ribs.templates) {
-    ribs.extents.push_back(RibExtent(rib));
+    ribs.extents.push_back(RibExtent(rib, ribs.style));
     ribs.contents.push_back(RibContent(rib));
   }
   return ribs;
@@ -445,14 +451,9 @@ RibLayout LayOutRibsOn(const Ribs& ribs, const TemplateLayout& layout) {
 // neighbours' edges, registration marks and its place in the rib's grid.
 void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayout& tiles,
                   const RibLayout& layout, const RibPage& rib_page, int page_number, int page_count,
-                  const Ribs& ribs, const Design& design, const TemplateOptions& options) {
+                  const Ribs& ribs, const Design& design) {
   QPainter& painter = page.painter;
   const QSizeF window = SizeOf(tiles.window);
-  RibPaintStyle style;
-  style.format = options.format;
-  style.units = design.units;
-  style.pivot = options.ribs.pivot;
-  style.stations = static_cast<int>(ribs.templates.size());
   painter.save();
   painter.setClipRect(page.Rect(QRectF(QPointF(0, 0), window)));
   for (const RibPlacement& placed : rib_page.ribs) {
@@ -460,7 +461,8 @@ void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayou
     painter.save();
     painter.translate(page.At(placed.offset.x, placed.offset.y));
     if (placed.turned) painter.rotate(90);
-    PaintRib(painter, QPointF(0, 0), page.scale, ribs.templates[placed.rib], style);
+    PaintDisplayList(painter, DrawRib(ribs.templates[placed.rib], ribs.style), QPointF(0, 0),
+                     page.scale);
     painter.restore();
   }
   const RibPlacement& first = rib_page.ribs.front();
@@ -480,7 +482,8 @@ void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayou
   if (rib_page.tile >= 0) {
     const Tile& tile = grid.tiles[static_cast<std::size_t>(rib_page.tile)];
     place += QStringLiteral(" · %1, folha %2")
-                 .arg(StationName(first.rib, ribs.templates.size()), NameOf(tile));
+                 .arg(QString::fromStdString(StationName(first.rib, ribs.templates.size())),
+                      NameOf(tile));
     PaintAssemblyMap(page, QRectF(printable.width() - 42, top + 3, 42, 25), grid,
                      ribs.contents[first.rib].outline, rib_page.tile, 0);
   }
@@ -549,7 +552,7 @@ long TemplatePageCount(const QPageLayout& paper, const Design& design,
 
 QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
                       const DesignAnalysis& analysis, const TemplateOptions& options) {
-  const Ribs ribs = PlanRibs(design, analysis, options.ribs);
+  const Ribs ribs = PlanRibs(design, analysis, options.ribs, options.format);
   if (!ribs.error.isEmpty()) return ribs.error;
   const QPageLayout paper = PaperLayoutFor(device.pageLayout(), design, analysis, ribs);
   if (!Roomy(paper)) return QStringLiteral("a área imprimível do papel é pequena demais");
@@ -602,7 +605,7 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
     } else {
       PaintRibPage(page, printable, layout, rib_layout,
                    rib_layout.pages[static_cast<std::size_t>(number - tile_pages - 1)], number,
-                   count, ribs, design, options);
+                   count, ribs, design);
     }
   }
   if (!painter.end()) return QStringLiteral("não foi possível terminar as páginas");
