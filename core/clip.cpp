@@ -30,6 +30,41 @@ std::optional<std::pair<DrawPoint, DrawPoint>> ClipSegment(DrawPoint a, DrawPoin
   return std::pair{t0 == 0 ? a : at(t0), t1 == 1 ? b : at(t1)};
 }
 
+std::vector<DrawPoint> ClipPolygon(const std::vector<DrawPoint>& corners, const DrawBounds& r) {
+  // Each edge of the rectangle as a test of which side a point is on (>= 0:
+  // inside) and the point where a segment crosses it.
+  struct Edge {
+    int axis;      // 0: x, 1: y
+    double at;     // the edge's coordinate on that axis
+    double sense;  // +1: inside is above `at`; -1: below
+  };
+  const Edge edges[] = {{0, r.left, 1}, {0, r.right, -1}, {1, r.top, 1}, {1, r.bottom, -1}};
+  std::vector<DrawPoint> polygon = corners;
+  for (const Edge& edge : edges) {
+    if (polygon.empty()) break;
+    const auto side = [&edge](const DrawPoint& p) {
+      return edge.sense * ((edge.axis == 0 ? p.x : p.y) - edge.at);
+    };
+    std::vector<DrawPoint> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const DrawPoint& a = polygon[i];
+      const DrawPoint& b = polygon[(i + 1) % polygon.size()];
+      const double sa = side(a);
+      const double sb = side(b);
+      if (sa >= 0) kept.push_back(a);
+      if ((sa >= 0) != (sb >= 0)) {
+        const double t = sa / (sa - sb);
+        DrawPoint cut{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        // On the edge exactly, whatever the rounding.
+        (edge.axis == 0 ? cut.x : cut.y) = edge.at;
+        kept.push_back(cut);
+      }
+    }
+    polygon = std::move(kept);
+  }
+  return polygon;
+}
+
 bool PolygonContains(const std::vector<DrawPoint>& corners, DrawPoint p) {
   bool inside = false;
   for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "quellar/clip.h"
+#include "quellar/planform_drawing.h"
 #include "quellar/summary_pages.h"
 
 namespace quellar {
@@ -51,6 +55,64 @@ TEST(Clip, PointInAConcavePolygon) {
   EXPECT_FALSE(PolygonContains(l, {8, 2}));
   EXPECT_FALSE(PolygonContains(l, {-1, 8}));
   EXPECT_FALSE(PolygonContains({}, {0, 0}));
+}
+
+// The shoelace area of a closed polygon.
+double Area(const std::vector<DrawPoint>& p) {
+  double twice = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const DrawPoint& a = p[i];
+    const DrawPoint& b = p[(i + 1) % p.size()];
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return std::abs(twice) / 2;
+}
+
+TEST(Clip, PolygonsAgainstARectangle) {
+  const std::vector<DrawPoint> l = {{0, 0}, {4, 0}, {4, 6}, {10, 6}, {10, 10}, {0, 10}};
+  // A band across the L's foot and stem: 2 <= y <= 8 holds 4 x 4 of the
+  // stem and 10 x 2 of the foot.
+  const std::vector<DrawPoint> band = ClipPolygon(l, {-100, 2, 100, 8});
+  EXPECT_DOUBLE_EQ(Area(band), 16 + 20);
+  for (const DrawPoint& p : band) {
+    EXPECT_GE(p.y, 2);
+    EXPECT_LE(p.y, 8);
+  }
+  EXPECT_DOUBLE_EQ(Area(ClipPolygon(l, {-1, -1, 11, 11})), Area(l));  // all inside
+  EXPECT_TRUE(ClipPolygon(l, {20, 20, 30, 30}).empty());              // apart
+  EXPECT_DOUBLE_EQ(Area(ClipPolygon(l, {5, 0, 8, 4})), 0);            // in the notch
+}
+
+// The CG range drawn as an area stays within the wing: on a wing swept so
+// far that the tip's leading edge lies behind the range's front, the band
+// is narrower than the span there.
+TEST(PlanformDrawing, CgBandLiesWithinTheOutline) {
+  Design design;
+  design.planform.root_chord = 250;
+  Panel panel;
+  panel.span = 600;
+  panel.tip_chord = 120;
+  panel.sweep = 200;
+  design.planform.panels = {panel};
+  const auto analysed = AnalyseDesign(design);
+  ASSERT_TRUE(std::holds_alternative<DesignAnalysis>(analysed));
+  const DesignAnalysis& analysis = std::get<DesignAnalysis>(analysed);
+  ASSERT_GT(200, analysis.cg_forward_limit);  // the tip starts behind the range's front
+  const PlanformDrawing drawing = DrawPlanform(design, analysis);
+  ASSERT_GE(drawing.cg_band.size(), 3u);
+  std::vector<DrawPoint> outline;
+  for (const PlanPoint& p : drawing.outline) outline.push_back({p.x, p.y});
+  double widest = 0;
+  for (const PlanPoint& p : drawing.cg_band) {
+    EXPECT_GE(p.x, analysis.cg_forward_limit - 1e-9);
+    EXPECT_LE(p.x, analysis.cg_aft_limit + 1e-9);
+    widest = std::max(widest, p.y);
+    // Inside or on the outline: a point nudged towards the root and the
+    // band's middle is inside.
+    const DrawPoint nudged{p.x + (analysis.cg - p.x) * 1e-6, p.y * (1 - 1e-6)};
+    EXPECT_TRUE(PolygonContains(outline, nudged)) << p.x << ", " << p.y;
+  }
+  EXPECT_LT(widest, drawing.half_span);
 }
 
 TEST(TemplateLayout, TileNamesRunThroughTheAlphabetAndOn) {

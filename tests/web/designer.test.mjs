@@ -292,11 +292,11 @@ test('the template\'s ribs: the CG\'s distance from each leading edge, the marks
   const ribs = () =>
     page.evaluate(() =>
       [...document.querySelectorAll('#template-preview .rib')].map((rib) => ({
-        caption: [...rib.querySelectorAll('.rib-caption')].map((t) => t.textContent),
-        marks: [...rib.querySelectorAll('.rib-mark-number')].map((t) => t.textContent),
-        cg: rib.querySelectorAll('.rib-cg').length,
-        ticks: rib.querySelectorAll('.rib-tick').length,
-        hinges: rib.querySelectorAll('.rib-hinge').length,
+        caption: [...rib.querySelectorAll('.nervura-legenda text')].map((t) => t.textContent),
+        marks: [...rib.querySelectorAll('.nervura-marcas text')].map((t) => t.textContent),
+        cg: rib.querySelectorAll('.nervura-cg').length,
+        ticks: rib.querySelectorAll('.nervura-tracos polyline').length,
+        hinges: rib.querySelectorAll('.nervura-articulacao polyline').length,
       })),
     );
   // Root 250 mm, the joint 300 mm out (200 mm, 80 mm back), the tip

@@ -22,8 +22,11 @@
 #include "quellar/design.h"
 #include "quellar/design_file.h"
 #include "quellar/design_report.h"
+#include "quellar/display_list.h"
 #include "quellar/errors.h"
+#include "quellar/paper.h"
 #include "quellar/planform_drawing.h"
+#include "quellar/rib_drawing.h"
 #include "quellar/rib_template.h"
 #include "quellar/wing_cg.h"
 
@@ -230,6 +233,8 @@ Json GeometryJson(const Design& design, const DesignAnalysis& analysis, NumberFo
     for (const PlanPoint& p : area) corners.push_back(Point(p));
     elevons.push_back(std::move(corners));
   }
+  Json band = Json::array();
+  for (const PlanPoint& p : drawing.cg_band) band.push_back(Point(p));
   const auto label = [&](double mm) { return DrawingLengthLabel(mm, design.units, format); };
   const std::vector<Station> stations = PlanformStations(design.planform);
   return {
@@ -243,6 +248,7 @@ Json GeometryJson(const Design& design, const DesignAnalysis& analysis, NumberFo
       {"cg", drawing.cg},
       {"cgForwardLimit", drawing.cg_forward_limit},
       {"cgAftLimit", drawing.cg_aft_limit},
+      {"cgBand", std::move(band)},
       {"halfSpan", drawing.half_span},
       {"xMin", drawing.x_min},
       {"xMax", drawing.x_max},
@@ -288,51 +294,12 @@ std::variant<BalanceReadings, std::string> ReadingsOf(const std::string& text) {
 
 Json Face(const FacePoint& p) { return Point(p.x, p.z); }
 
-// A station's name on its rib: the root, joint k, the tip.
-std::string StationName(int station, std::size_t count) {
-  if (station == 0) return "raiz";
-  if (static_cast<std::size_t>(station) + 1 == count) return "ponta";
-  return "junção " + std::to_string(station);
-}
-
-std::string CgFromLeadingEdge(double distance, LengthUnit units, NumberFormat format) {
-  const std::string length = DrawingLengthLabel(std::abs(distance), units, format);
-  return distance < 0 ? "CG " + length + " à frente do bordo de ataque"
-                      : "CG a " + length + " do bordo de ataque";
-}
-
-// The three lines printed above a rib, as the desktop prints them: what it
-// is, where the CG lies on it, whose marks and hinges it carries.
-Json RibCaption(const RibTemplate& rib, std::size_t count, double pivot, LengthUnit units,
-                NumberFormat format) {
-  std::string first = "Nervura: " + StationName(rib.station, count) + " · " + rib.airfoil +
-                      " · corda " + DrawingLengthLabel(rib.chord, units, format);
-  if (rib.twist != 0) {
-    const std::string about = pivot == 1   ? "o bordo de fuga"
-                              : pivot == 0 ? "o bordo de ataque"
-                                           : FormatTrimmed(pivot * 100, 1, format) + " % da corda";
-    first += " · torção " + FormatTrimmed(rib.twist, 2, format) + "° sobre " + about;
-  }
-  const std::string second = CgFromLeadingEdge(rib.cg_from_leading, units, format) +
-                             " · traços a cada 10 mm da corda a partir do bordo de ataque";
-  std::string third;
-  const auto add = [&third](const std::string& part) {
-    third += (third.empty() ? "" : " · ") + part;
-  };
-  for (std::size_t s = 0; s < rib.marks.size(); ++s) {
-    const RibMarkSet& set = rib.marks[s];
-    add((s == 0 ? "marcas 1 a 9: " : "(1) a (9): ") + std::string("painel ") +
-        std::to_string(set.panel) + (set.outer_end ? " (ponta)" : " (raiz)"));
-  }
-  for (const RibHinge& hinge : rib.hinges) {
-    add("articulação do elevon do painel " + std::to_string(hinge.panel) + " a " +
-        FormatTrimmed(hinge.fraction * 100, 1, format) + " % da corda");
-  }
-  return Json::array({first, second, third});
-}
-
+// The rib's geometry, and its drawing as the core's display list (its
+// caption's lines in it and beside it) with the extent the drawing keeps to.
 Json RibJson(const RibTemplate& rib, std::size_t count, double pivot, LengthUnit units,
              NumberFormat format) {
+  const RibDrawingStyle style{format, units, pivot, count};
+  const DrawBounds extent = RibExtent(rib, style);
   Json outline = Json::array();
   for (const FacePoint& p : rib.outline) outline.push_back(Face(p));
   Json ticks = Json::array();
@@ -355,7 +322,7 @@ Json RibJson(const RibTemplate& rib, std::size_t count, double pivot, LengthUnit
         {{"panel", set.panel}, {"outerEnd", set.outer_end}, {"marks", std::move(points)}});
   }
   return {{"station", rib.station},
-          {"name", StationName(rib.station, count)},
+          {"name", StationName(static_cast<std::size_t>(rib.station), count)},
           {"airfoil", rib.airfoil},
           {"chord", rib.chord},
           {"twist", rib.twist},
@@ -367,7 +334,9 @@ Json RibJson(const RibTemplate& rib, std::size_t count, double pivot, LengthUnit
           {"ticks", std::move(ticks)},
           {"hinges", std::move(hinges)},
           {"marks", std::move(marks)},
-          {"caption", RibCaption(rib, count, pivot, units, format)}};
+          {"caption", RibCaption(rib, style)},
+          {"extent", Json::array({extent.left, extent.top, extent.right, extent.bottom})},
+          {"drawing", Json::parse(DisplayListJson(DrawRib(rib, style)))}};
 }
 
 const char* HotwireFieldName(HotwireField field) {
@@ -553,6 +522,19 @@ std::string ImportAirfoilText(const std::string& file_text, const std::string& d
   });
 }
 
+// The paper of the browser's language ("pt-BR", "en-US"): its name for CSS's
+// @page and its size, mm, portrait.
+std::string PaperText(const std::string& language) {
+  return Guarded([&] {
+    const Paper paper = PaperOfTerritory(TerritoryOfLocale(language));
+    const PaperSize size = SizeOfPaper(paper);
+    return Text({{"ok", true},
+                 {"name", paper == Paper::kLetter ? "letter" : "A4"},
+                 {"width", size.width},
+                 {"height", size.height}});
+  });
+}
+
 std::string Version() { return QUELLAR_VERSION; }
 
 }  // namespace quellar::web
@@ -565,5 +547,6 @@ EMSCRIPTEN_BINDINGS(quellar_core) {
   emscripten::function("balance", &quellar::web::BalanceText);
   emscripten::function("ribTemplates", &quellar::web::RibTemplatesText);
   emscripten::function("importAirfoil", &quellar::web::ImportAirfoilText);
+  emscripten::function("paper", &quellar::web::PaperText);
   emscripten::function("version", &quellar::web::Version);
 }

@@ -28,6 +28,8 @@ export interface QuellarCore {
   // airfoils under its name ("Nome (2)" when another contour has the name
   // already).
   importAirfoil(fileText: string, datText: string): string;
+  // PaperResult: the customary paper of the browser's language ("pt-BR").
+  paper(language: string): string;
   // The program's version, e.g. "1.0.0" (plain text, not JSON).
   version(): string;
 }
@@ -91,6 +93,7 @@ export interface Geometry {
   cg: number;
   cgForwardLimit: number;
   cgAftLimit: number;
+  cgBand: PlanPoint[];  // the range as an area within the right half's outline (mirror it for the left)
   halfSpan: number;
   xMin: number;
   xMax: number;
@@ -155,6 +158,47 @@ export interface RibTemplate {
   // Numbered 1 to 9; the first set's numbers plain, a second set's "(k)".
   marks: { panel: number; outerEnd: boolean; marks: { number: number; at: FacePoint; outward: FacePoint }[] }[];
   caption: [string, string, string];  // the lines printed above the rib
+  extent: [number, number, number, number];  // left, top, right, bottom of the drawing, mm
+  drawing: DisplayList;  // the rib as the desktop prints it, in its drawing frame
+}
+
+// The core's display list (core/include/quellar/display_list.h): millimetres,
+// x right, y down, angles clockwise; paint the items in order.
+export interface DrawColour {
+  rgb: string;  // "#rrggbb"
+  opacity: number;  // 0 to 1
+}
+export interface DrawStroke {
+  width: number;  // mm; 0 is a hairline
+  colour: DrawColour;
+  dash: number[];  // mm, on and off; empty is solid
+}
+export type DrawPoint = [number, number];
+export type DisplayItem =
+  | { kind: 'line'; layer: string; points: DrawPoint[]; closed: boolean; stroke: DrawStroke }
+  | { kind: 'area'; layer: string; points: DrawPoint[]; fill: DrawColour; stroke: DrawStroke | null }
+  | {
+      kind: 'text';
+      layer: string;
+      text: string;
+      at: DrawPoint;
+      size: number;  // mm, the em size
+      anchor: 'start' | 'middle' | 'end';
+      baseline: 'baseline' | 'top' | 'middle' | 'bottom';
+      rotation: number;  // degrees, clockwise
+      weight: 'normal' | 'bold';
+      colour: DrawColour;
+    };
+export interface DisplayList {
+  bounds: [number, number, number, number] | null;  // left, top, right, bottom; texts by their anchor
+  items: DisplayItem[];
+}
+
+export interface PaperResult {
+  ok: true;
+  name: 'A4' | 'letter';  // as CSS's @page names it
+  width: number;  // mm, portrait
+  height: number;
 }
 
 export interface RibTemplatesResult {

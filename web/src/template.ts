@@ -10,7 +10,7 @@ import { planformGroup, textWidth } from './drawing';
 import { kPrintColours } from './colours';
 import type { Geometry } from './core';
 import { parseDecimal } from './numbers';
-import { ribExtent, ribGroup, ribShapes } from './ribs';
+import { ribExtent, ribGroup } from './ribs';
 import { designText, type DesignState } from './state';
 
 const kMargin = 10; // mm
@@ -80,9 +80,8 @@ export function templateSvg(g: Geometry, ribs: RibTemplate[], name: string): SVG
     y += 2 * t;
   }
   for (const rib of ribs) {
-    const shapes = ribShapes(rib);
-    const [ribLeft, ribTop, ribRight, ribBottom] = ribExtent(shapes);
-    const group = ribGroup(rib, shapes);
+    const [ribLeft, ribTop, ribRight, ribBottom] = ribExtent(rib);
+    const group = ribGroup(rib);
     group.setAttribute('transform', `translate(${kMargin - ribLeft} ${y - ribTop})`);
     parts.push(group);
     width = Math.max(width, kMargin + ribRight - ribLeft + kMargin);
@@ -105,20 +104,12 @@ export function templateSvg(g: Geometry, ribs: RibTemplate[], name: string): SVG
 
 const kDrawingId = 'template-drawing';
 
-// A sheet of paper: its name for @page and its size, mm.
+// A sheet of paper: its name for @page and its size, mm (the core's
+// choice for the browser's language).
 export interface Paper {
   name: 'A4' | 'letter';
   width: number;
   height: number;
-}
-
-// Letter where the browser's language names a country that uses it, A4
-// elsewhere.
-export function paperFor(language: string): Paper {
-  const region = /[-_]([A-Za-z]{2})\b/.exec(language)?.[1]?.toUpperCase() ?? '';
-  return ['US', 'CA', 'MX', 'CL', 'CO', 'VE', 'PH'].includes(region)
-    ? { name: 'letter', width: 215.9, height: 279.4 }
-    : { name: 'A4', width: 210, height: 297 };
 }
 
 const kPageMargin = 10; // every printer prints within it
@@ -228,7 +219,7 @@ export class TemplateView {
     this.current = templateSvg(answer.geometry, drawn, design.name ?? '');
     preview.replaceChildren(this.current);
     const [width, height] = this.current.getAttribute('viewBox')!.split(' ').slice(2).map(Number);
-    const paper = paperFor(navigator.language);
+    const paper = this.state.core.paper(navigator.language);
     byId('print-page').textContent = `@page { size: ${paper.name}; margin: ${kPageMargin}mm; }`;
     byId('print-tiles').replaceChildren(...printTiles(width, height, paper, sheetShapes(this.current)));
   }

@@ -19,6 +19,13 @@ namespace quellar {
 std::optional<std::pair<DrawPoint, DrawPoint>> ClipSegment(DrawPoint a, DrawPoint b,
                                                            const DrawBounds& r);
 
+// The part of the closed polygon through `corners` inside the closed
+// rectangle `r` (Sutherland and Hodgman's clipping, edge by edge): its corners
+// in order, none when they do not meet. A concave polygon that the rectangle
+// cuts in two comes back as one polygon whose two parts are joined along the
+// rectangle's edge (which fills and outlines the same inside).
+std::vector<DrawPoint> ClipPolygon(const std::vector<DrawPoint>& corners, const DrawBounds& r);
+
 // Whether `p` lies inside the closed polygon through `corners` by the
 // even-odd rule (a point on an edge may fall either way).
 bool PolygonContains(const std::vector<DrawPoint>& corners, DrawPoint p);
