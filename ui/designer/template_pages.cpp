@@ -17,6 +17,7 @@
 #include "quellar/rib_drawing.h"
 #include "quellar/summary_pages.h"
 #include "quellar/template_layout.h"
+#include "quellar/template_marks.h"
 
 namespace quellar::designer {
 namespace {
@@ -77,8 +78,6 @@ struct Page {
 };
 
 QSizeF SizeOf(SheetSize size) { return {size.width, size.height}; }
-QRectF RectOf(const DrawBounds& r) { return {QPointF(r.left, r.top), QPointF(r.right, r.bottom)}; }
-QString NameOf(const Tile& tile) { return QString::fromStdString(TileName(tile)); }
 
 PlanformPaintStyle PrintStyle(const Design& design, const TemplateOptions& options) {
   PlanformPaintStyle style;
@@ -93,53 +92,12 @@ QString DesignName(const Design& design) {
   return design.name.empty() ? QStringLiteral("Asa sem nome") : QString::fromStdString(design.name);
 }
 
-// The printed tiles with `drawn` (the half wing, a rib) on them, fitted into
-// `box` (mm); the tile `current` (an index, or -1) shaded; each tile's name
-// and page number (the first tile's is `first_page`) in `points` (none when
-// 0).
-void PaintAssemblyMap(const Page& page, const QRectF& box, const TemplateLayout& layout,
-                      const std::vector<DrawPoint>& drawn, int current, double points,
-                      int first_page = 0) {
-  QRectF covered;
-  for (const Tile& tile : layout.tiles) covered |= RectOf(tile.window);
-  const double fit = std::min(box.width() / covered.width(), box.height() / covered.height());
-  const QPointF offset(box.center().x() - covered.center().x() * fit,
-                       box.center().y() - covered.center().y() * fit);
-  auto map = [&](QPointF p) { return page.At(offset.x() + p.x() * fit, offset.y() + p.y() * fit); };
-  QPainter& painter = page.painter;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
-    const QRectF w = RectOf(layout.tiles[i].window);
-    painter.setPen(page.Pen(QColor(90, 90, 90), 0.15));
-    painter.setBrush(static_cast<int>(i) == current ? QColor(200, 200, 200) : QColor(Qt::white));
-    painter.drawRect(QRectF(map(w.topLeft()), map(w.bottomRight())));
-  }
-  QPolygonF outline;
-  for (const DrawPoint& p : drawn) outline << map(QPointF(p.x, p.y));
-  painter.setPen(page.Pen(Qt::black, 0.25));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPolygon(outline);
-  if (points > 0) {
-    for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
-      const QPointF c = RectOf(layout.tiles[i].window).center();
-      page.Text(offset.x() + c.x() * fit, offset.y() + c.y() * fit,
-                QStringLiteral("%1\np. %2")
-                    .arg(NameOf(layout.tiles[i]))
-                    .arg(first_page + static_cast<int>(i)),
-                points, Qt::AlignCenter);
-    }
-  }
-  painter.restore();
+// The core's list drawn on the page.
+void Paint(const Page& page, const DisplayList& list) {
+  PaintDisplayList(page.painter, list, QPointF(0, 0), page.scale);
 }
 
-void PaintRegistrationMark(QPainter& painter, QPointF centre, double scale) {
-  const double r = 2.5 * scale;
-  const double arm = 4 * scale;
-  painter.drawEllipse(centre, r, r);
-  painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
-  painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
-}
+DrawBounds BoundsOf(const QRectF& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
 
 // At every station, the CG's distance from its leading edge: a dimension
 // along the station from the leading edge to the CG, and its value.
@@ -255,7 +213,8 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
   v += 6.5;
   const QRectF map = wide ? QRectF(left, v, w - left, (printable.height() - v) * 0.6)
                           : QRectF(0, v, w * 0.55, printable.height() - v);
-  PaintAssemblyMap(page, map, layout, HalfWingOutline(design), -1, 8, first_tile_page);
+  Paint(page, AssemblyMap(BoundsOf(map), layout, HalfWingOutline(design), -1,
+                          8 * kMillimetresPerPoint, first_tile_page));
   const int count = static_cast<int>(layout.tiles.size());
   QString how =
       QStringLiteral(
@@ -285,46 +244,20 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
   }
 }
 
-// Under a page's drawing (its window `top` mm high): the calibration bars,
-// solid, exactly 100 mm and 4 in, and the note to print at true size.
-void PaintCalibration(const Page& page, double top) {
-  QPainter& painter = page.painter;
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::black);
-  painter.drawRect(page.Rect(QRectF(0, top + 4, 100, kBarHeight)));
-  painter.drawRect(page.Rect(QRectF(0, top + 10, 4 * kMillimetresPerInch, kBarHeight)));
-  painter.setBrush(Qt::NoBrush);
-  page.Text(103, top + 4 + kBarHeight / 2, QStringLiteral("100 mm"), 8);
-  page.Text(4 * kMillimetresPerInch + 3, top + 10 + kBarHeight / 2, QStringLiteral("4 in"), 8);
-  page.Text(0, top + 18.5,
-            QStringLiteral("imprima em tamanho real (100 %): as barras medem 100 mm e 4 in"), 8);
-}
-
 void PaintFooter(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
                  std::size_t index, int page_number, int page_count, const Design& design) {
-  QPainter& painter = page.painter;
   const double top = layout.window.height;
   const double w = printable.width();
-  PaintCalibration(page, top);
   const Tile& tile = layout.tiles[index];
-  page.Text(0, top + 24,
-            QStringLiteral("%1 · gabarito 1:1 · folha %2 · página %3 de %4")
-                .arg(DesignName(design), NameOf(tile))
-                .arg(page_number)
-                .arg(page_count),
-            8, Qt::AlignLeft | Qt::AlignVCenter, true);
-
   // The flight direction and where this page goes.
-  const QRectF map(w - 42, top + 3, 42, 25);
-  PaintAssemblyMap(page, map, layout, HalfWingOutline(design), static_cast<int>(index), 0);
-  const double arrow_u = map.left() - 8;
-  painter.setPen(page.Pen(Qt::black, 0.3));
-  painter.drawLine(page.At(arrow_u, top + 24), page.At(arrow_u, top + 8));
-  painter.setBrush(Qt::black);
-  painter.drawPolygon(QPolygonF{page.At(arrow_u, top + 5), page.At(arrow_u - 1.5, top + 9),
-                                page.At(arrow_u + 1.5, top + 9)});
-  painter.setBrush(Qt::NoBrush);
-  page.Text(arrow_u - 2, top + 16, QStringLiteral("voo"), 8, Qt::AlignRight | Qt::AlignVCenter);
+  const DrawBounds map{w - 42, top + 3, w, top + 28};
+  Paint(
+      page,
+      CalibrationBars(top)
+          .Append(PagePlace(top, DesignName(design).toStdString() + " · gabarito 1:1 · folha " +
+                                     TileName(tile) + " · " + PageOfCount(page_number, page_count)))
+          .Append(AssemblyMap(map, layout, HalfWingOutline(design), static_cast<int>(index), 0, 0))
+          .Append(FlightArrow(map.left - 8, top)));
 }
 
 // On a tile away from the root, the names of the lines across it (which the
@@ -361,31 +294,6 @@ void PaintMarkNames(const Page& page, const QPointF& origin, const QSizeF& windo
   }
 }
 
-// Where a tile's printed neighbours' edges fall, and the marks to line them
-// up by; `origin` is where the drawing's origin lands on the page (mm).
-void PaintTileEdges(const Page& page, const TemplateLayout& layout, const Tile& tile,
-                    const QPointF& origin) {
-  QPainter& painter = page.painter;
-  const QRectF window_on_page(QPointF(0, 0), SizeOf(layout.window));
-  painter.setPen(page.Pen(QColor(120, 120, 120), 0.15, Qt::DashLine));
-  const QRectF& w = window_on_page;
-  if (TilePrinted(layout, tile.column - 1, tile.row))
-    painter.drawLine(page.At(kTileOverlap, 0), page.At(kTileOverlap, w.height()));
-  if (TilePrinted(layout, tile.column + 1, tile.row))
-    painter.drawLine(page.At(w.width() - kTileOverlap, 0),
-                     page.At(w.width() - kTileOverlap, w.height()));
-  if (TilePrinted(layout, tile.column, tile.row - 1))
-    painter.drawLine(page.At(0, kTileOverlap), page.At(w.width(), kTileOverlap));
-  if (TilePrinted(layout, tile.column, tile.row + 1))
-    painter.drawLine(page.At(0, w.height() - kTileOverlap),
-                     page.At(w.width(), w.height() - kTileOverlap));
-  painter.setPen(page.Pen(Qt::black, 0.15));
-  painter.setBrush(Qt::NoBrush);
-  for (const DrawPoint& mark : RegistrationMarks(layout)) {
-    PaintRegistrationMark(painter, page.At(mark.x + origin.x(), mark.y + origin.y()), page.scale);
-  }
-}
-
 void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
                    std::size_t index, int page_number, int page_count, const Design& design,
                    const DesignAnalysis& analysis, const TemplateOptions& options) {
@@ -404,7 +312,7 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
   // Away from the root the names left of it are not on this page.
   if (tile.window.left >= 0)
     PaintMarkNames(page, origin, SizeOf(layout.window), design, analysis, options);
-  PaintTileEdges(page, layout, tile, origin);
+  Paint(page, TileEdges(layout, tile, {origin.x(), origin.y()}));
   painter.restore();
 
   // The page's edge as the drawing's frame.
@@ -468,8 +376,7 @@ void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayou
   const RibPlacement& first = rib_page.ribs.front();
   const TemplateLayout& grid = layout.grids[first.rib];
   if (rib_page.tile >= 0) {
-    PaintTileEdges(page, grid, grid.tiles[static_cast<std::size_t>(rib_page.tile)],
-                   QPointF(first.offset.x, first.offset.y));
+    Paint(page, TileEdges(grid, grid.tiles[static_cast<std::size_t>(rib_page.tile)], first.offset));
   }
   painter.restore();
   painter.setPen(page.Pen(QColor(120, 120, 120), 0.15));
@@ -477,19 +384,15 @@ void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayou
   painter.drawRect(page.Rect(QRectF(QPointF(0, 0), window)));
 
   const double top = window.height();
-  PaintCalibration(page, top);
-  QString place = QStringLiteral("%1 · nervuras 1:1").arg(DesignName(design));
+  DisplayList footer = CalibrationBars(top);
+  std::string place = DesignName(design).toStdString() + " · nervuras 1:1";
   if (rib_page.tile >= 0) {
     const Tile& tile = grid.tiles[static_cast<std::size_t>(rib_page.tile)];
-    place += QStringLiteral(" · %1, folha %2")
-                 .arg(QString::fromStdString(StationName(first.rib, ribs.templates.size())),
-                      NameOf(tile));
-    PaintAssemblyMap(page, QRectF(printable.width() - 42, top + 3, 42, 25), grid,
-                     ribs.contents[first.rib].outline, rib_page.tile, 0);
+    place += " · " + StationName(first.rib, ribs.templates.size()) + ", folha " + TileName(tile);
+    footer.Append(AssemblyMap({printable.width() - 42, top + 3, printable.width(), top + 28}, grid,
+                              ribs.contents[first.rib].outline, rib_page.tile, 0, 0));
   }
-  page.Text(0, top + 24,
-            place + QStringLiteral(" · página %1 de %2").arg(page_number).arg(page_count), 8,
-            Qt::AlignLeft | Qt::AlignVCenter, true);
+  Paint(page, footer.Append(PagePlace(top, place + " · " + PageOfCount(page_number, page_count))));
 }
 
 // The printed tiles (or the whole grid, when too large to be laid out).
