@@ -98,20 +98,6 @@ std::string PanelEnd(const RibMarkSet& set) {
   return "painel " + std::to_string(set.panel) + (set.outer_end ? " (ponta)" : " (raiz)");
 }
 
-DrawText Label(std::string layer, std::string text, DrawPoint at, double size, TextAnchor anchor,
-               TextBaseline baseline, TextWeight weight = TextWeight::kNormal) {
-  DrawText t;
-  t.layer = std::move(layer);
-  t.text = std::move(text);
-  t.at = at;
-  t.size = size;
-  t.anchor = anchor;
-  t.baseline = baseline;
-  t.weight = weight;
-  t.colour = kBlack;
-  return t;
-}
-
 // The circle of `radius` round `c` from `from` to `to` degrees, clockwise on
 // the drawing (y down), as points `step` degrees apart.
 std::vector<DrawPoint> Arc(DrawPoint c, double radius, int from, int to, int step) {
@@ -229,8 +215,8 @@ DisplayList DrawRib(const RibTemplate& rib, const RibDrawingStyle& style) {
       for (const DrawPoint& p : Arc(c, kCgRadius, from, from + 90, 5)) quarter.push_back(p);
       list.Area("nervura-cg", std::move(quarter), kCgRed, red);
     }
-    list.Text(Label("nervura-cg", "CG", {c.x, c.y + 3}, kCgSize, TextAnchor::kMiddle,
-                    TextBaseline::kTop));
+    list.Text(TextAt("nervura-cg", "CG", {c.x, c.y + 3}, kCgSize, TextAnchor::kMiddle,
+                     TextBaseline::kTop));
   }
 
   // The numbered marks.
@@ -239,8 +225,8 @@ DisplayList DrawRib(const RibTemplate& rib, const RibDrawingStyle& style) {
       const DrawPoint p = Drawing(mark.at);
       list.Line("nervura-marcas", p, Plus(p, kMarkTick, Outward(mark)), {0.2, kBlack, {}});
       const std::string number = std::to_string(mark.number);
-      list.Text(Label("nervura-marcas", s == 0 ? number : "(" + number + ")", NumberAt(mark, s),
-                      kNumberSize, TextAnchor::kMiddle, TextBaseline::kMiddle));
+      list.Text(TextAt("nervura-marcas", s == 0 ? number : "(" + number + ")", NumberAt(mark, s),
+                       kNumberSize, TextAnchor::kMiddle, TextBaseline::kMiddle));
     }
   }
 
@@ -249,10 +235,10 @@ DisplayList DrawRib(const RibTemplate& rib, const RibDrawingStyle& style) {
   const std::vector<std::string> caption = RibCaption(rib, style);
   for (std::size_t i = 0; i < caption.size(); ++i) {
     list.Text(
-        Label("nervura-legenda", caption[i],
-              {extent.left + kRoom, extent.top + kRoom + static_cast<double>(i) * kCaptionLine},
-              i == 0 ? kTitleSize : kCaptionSize, TextAnchor::kStart, TextBaseline::kTop,
-              i == 0 ? TextWeight::kBold : TextWeight::kNormal));
+        TextAt("nervura-legenda", caption[i],
+               {extent.left + kRoom, extent.top + kRoom + static_cast<double>(i) * kCaptionLine},
+               i == 0 ? kTitleSize : kCaptionSize, TextAnchor::kStart, TextBaseline::kTop,
+               i == 0 ? TextWeight::kBold : TextWeight::kNormal));
   }
   return list;
 }

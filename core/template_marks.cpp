@@ -20,20 +20,12 @@ std::vector<DrawPoint> Rectangle(double left, double top, double right, double b
   return {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
 }
 
+// A text of the footer: vertically centred on `at` unless told.
 DrawText Words(std::string layer, std::string text, DrawPoint at, double size,
                TextAnchor anchor = TextAnchor::kStart,
                TextBaseline baseline = TextBaseline::kMiddle,
                TextWeight weight = TextWeight::kNormal) {
-  DrawText t;
-  t.layer = std::move(layer);
-  t.text = std::move(text);
-  t.at = at;
-  t.size = size;
-  t.anchor = anchor;
-  t.baseline = baseline;
-  t.weight = weight;
-  t.colour = kBlack;
-  return t;
+  return TextAt(std::move(layer), std::move(text), at, size, anchor, baseline, weight);
 }
 
 }  // namespace
