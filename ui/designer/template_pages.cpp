@@ -18,6 +18,7 @@
 #include "quellar/summary_pages.h"
 #include "quellar/template_layout.h"
 #include "quellar/template_marks.h"
+#include "quellar/template_plan.h"
 
 namespace quellar::designer {
 namespace {
@@ -126,39 +127,7 @@ void PaintStationDistances(const Page& page, const QPointF& origin, const Design
 
 // On a landscape page the drawing is lower and the assembly goes beside
 // the results instead of under them.
-bool Wide(const QSizeF& printable) { return printable.width() > printable.height(); }
-double SummaryDrawingHeight(const QSizeF& printable) { return Wide(printable) ? 70 : 95; }
-// The assembly map's part of a portrait first page, from its heading down.
-constexpr double kSummaryAssembly = 62;
-// A further summary page: its heading, then the lines; the page's place at
-// its foot.
-constexpr double kSummaryHeading = 6.5;
-constexpr double kSummaryFoot = 6;
-
-// Every line of the report on the summary pages of `printable`: under the
-// drawing on the first (above the assembly on a portrait page, beside it on
-// a landscape one), the rest on further pages.
-std::vector<std::vector<SummaryLine>> SummaryPages(const Design& design,
-                                                   const DesignAnalysis& analysis,
-                                                   NumberFormat format, const QSizeF& printable) {
-  std::vector<std::string> lines;
-  const std::string report = FormatDesignReport(design, analysis, format);
-  for (std::size_t from = 0; from < report.size();) {
-    std::size_t to = report.find('\n', from);
-    if (to == std::string::npos) to = report.size();
-    if (to > from) lines.push_back(report.substr(from, to - from));
-    from = to + 1;
-  }
-  const double h = printable.height();
-  const double first_top = 18 + SummaryDrawingHeight(printable) + 5 + kSummaryHeading;
-  const double first_bottom = Wide(printable) ? h : h - kSummaryAssembly - 4;
-  return SpreadSummaryLines(lines, {first_top, first_bottom}, {kSummaryHeading, h - kSummaryFoot});
-}
-
-long SummaryPageCount(const Design& design, const DesignAnalysis& analysis,
-                      const QSizeF& printable) {
-  return static_cast<long>(SummaryPages(design, analysis, {}, printable).size());
-}
+SheetSize SheetOf(const QSizeF& size) { return {size.width(), size.height()}; }
 
 void PaintSummaryLines(const Page& page, const std::vector<SummaryLine>& lines) {
   for (const SummaryLine& line : lines)
@@ -192,14 +161,14 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
   page.Text(w, 10, options.date.toString(QStringLiteral("dd/MM/yyyy")), 10,
             Qt::AlignRight | Qt::AlignTop);
 
-  const bool wide = Wide(printable);
-  const double drawing = SummaryDrawingHeight(printable);
+  const bool wide = printable.width() > printable.height();
+  const double drawing = SummaryDrawingHeight(SheetOf(printable));
   PaintPlanform(page.painter, page.Rect(QRectF(0, 18, w, drawing)), design, analysis,
                 PrintStyle(design, options));
 
   // Every result, as the report gives them: those that fit here, the rest on
   // the pages after this one.
-  const double below_drawing = 18 + drawing + 5;
+  const double below_drawing = kSummaryTitle + drawing + 5;
   page.Text(0, below_drawing, QStringLiteral("Resultados"), 11, Qt::AlignLeft | Qt::AlignTop, true);
   PaintSummaryLines(page, summary.front());
   double v = summary.front().empty() ? below_drawing + kSummaryHeading
@@ -325,8 +294,7 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
 // no section has a contour; the core's reason when it refuses them.
 struct Ribs {
   std::vector<RibTemplate> templates;
-  std::vector<DrawBounds> extents;
-  std::vector<TemplateContent> contents;
+  PlannedRibs planned;
   QString error;
   RibDrawingStyle style;
 };
@@ -345,14 +313,10 @@ Ribs PlanRibs(const Design& design, const DesignAnalysis& analysis,
   ribs.templates = std::move(std::get<std::vector<RibTemplate>>(planned));
   ribs.style = {format, design.units, settings.pivot, ribs.templates.size()};
   for (const RibTemplate& rib : ribs.templates) {
-    ribs.extents.push_back(RibExtent(rib, ribs.style));
-    ribs.contents.push_back(RibContent(rib));
+    ribs.planned.extents.push_back(RibExtent(rib, ribs.style));
+    ribs.planned.contents.push_back(RibContent(rib));
   }
   return ribs;
-}
-
-RibLayout LayOutRibsOn(const Ribs& ribs, const TemplateLayout& layout) {
-  return LayOutRibs(ribs.extents, ribs.contents, layout.window);
 }
 
 // A page of rib templates: whole ribs, or one tile of a large one with its
@@ -390,54 +354,34 @@ void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayou
     const Tile& tile = grid.tiles[static_cast<std::size_t>(rib_page.tile)];
     place += " · " + StationName(first.rib, ribs.templates.size()) + ", folha " + TileName(tile);
     footer.Append(AssemblyMap({printable.width() - 42, top + 3, printable.width(), top + 28}, grid,
-                              ribs.contents[first.rib].outline, rib_page.tile, 0, 0));
+                              ribs.planned.contents[first.rib].outline, rib_page.tile, 0, 0));
   }
   Paint(page, footer.Append(PagePlace(top, place + " · " + PageOfCount(page_number, page_count))));
 }
 
 // The printed tiles (or the whole grid, when too large to be laid out).
-long PagesOf(const TemplateLayout& layout) {
-  if (layout.tiles.empty()) return static_cast<long>(layout.columns) * layout.rows;
-  return static_cast<long>(layout.tiles.size());
+QPageLayout Turned(const QPageLayout& paper, QPageLayout::Orientation orientation) {
+  QPageLayout turned = paper;
+  turned.setOrientation(orientation);
+  return turned;
 }
 
-QSizeF PrintableOf(const QPageLayout& paper) {
-  return paper.paintRect(QPageLayout::Millimeter).size();
-}
-
-TemplateLayout LayOutOn(const QPageLayout& paper, const Design& design,
-                        const DesignAnalysis& analysis) {
-  const QSizeF printable = PrintableOf(paper);
-  return LayOutTemplate(design, analysis, {printable.width(), printable.height()});
-}
-
-// Every page on `paper`: the summary's, the tiles' and the ribs'.
-long PagesOn(const QPageLayout& paper, const Design& design, const DesignAnalysis& analysis,
-             const Ribs& ribs) {
-  const TemplateLayout layout = LayOutOn(paper, design, analysis);
-  return SummaryPageCount(design, analysis, PrintableOf(paper)) + PagesOf(layout) +
-         LayOutRibsOn(ribs, layout).needed;
-}
-
-// Whether tiles fit in the printable area of `paper`.
-bool Roomy(const QPageLayout& paper) {
-  const QSizeF printable = PrintableOf(paper);
-  return printable.width() > 2 * kTileOverlap &&
-         printable.height() > kTileFooterHeight + 2 * kTileOverlap;
+// The core's plan on `paper` turned either way.
+TemplatePlan PlanOn(const QPageLayout& paper, const Design& design, const DesignAnalysis& analysis,
+                    const Ribs& ribs, NumberFormat format = {}) {
+  const auto printable = [&](QPageLayout::Orientation orientation) {
+    return SheetOf(Turned(paper, orientation).paintRect(QPageLayout::Millimeter).size());
+  };
+  return PlanTemplate(design, analysis, LinesOf(FormatDesignReport(design, analysis, format)),
+                      ribs.planned, printable(QPageLayout::Portrait),
+                      printable(QPageLayout::Landscape));
 }
 
 // TemplatePaperLayout with the ribs planned.
 QPageLayout PaperLayoutFor(const QPageLayout& paper, const Design& design,
                            const DesignAnalysis& analysis, const Ribs& ribs) {
-  QPageLayout portrait = paper;
-  portrait.setOrientation(QPageLayout::Portrait);
-  QPageLayout landscape = paper;
-  landscape.setOrientation(QPageLayout::Landscape);
-  if (!Roomy(landscape)) return portrait;
-  if (!Roomy(portrait)) return landscape;
-  return PagesOn(landscape, design, analysis, ribs) < PagesOn(portrait, design, analysis, ribs)
-             ? landscape
-             : portrait;
+  return Turned(paper, PlanOn(paper, design, analysis, ribs).landscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
 }
 
 }  // namespace
@@ -450,24 +394,25 @@ QPageLayout TemplatePaperLayout(const QPageLayout& paper, const Design& design,
 long TemplatePageCount(const QPageLayout& paper, const Design& design,
                        const DesignAnalysis& analysis, const RibTemplateSettings& settings) {
   const Ribs ribs = PlanRibs(design, analysis, settings);
-  return PagesOn(PaperLayoutFor(paper, design, analysis, ribs), design, analysis, ribs);
+  return PlanOn(paper, design, analysis, ribs).pages;
 }
 
 QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
                       const DesignAnalysis& analysis, const TemplateOptions& options) {
   const Ribs ribs = PlanRibs(design, analysis, options.ribs, options.format);
   if (!ribs.error.isEmpty()) return ribs.error;
-  const QPageLayout paper = PaperLayoutFor(device.pageLayout(), design, analysis, ribs);
-  if (!Roomy(paper)) return QStringLiteral("a área imprimível do papel é pequena demais");
+  const TemplatePlan plan = PlanOn(device.pageLayout(), design, analysis, ribs, options.format);
+  const QPageLayout paper =
+      Turned(device.pageLayout(), plan.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (!RoomyForTiles(plan.printable))
+    return QStringLiteral("a área imprimível do papel é pequena demais");
   if (paper.orientation() != device.pageLayout().orientation() && !device.setPageLayout(paper))
     return QStringLiteral("o dispositivo não aceitou a orientação do papel");
-  const QSizeF printable = paper.paintRect(QPageLayout::Millimeter).size();
-  const TemplateLayout layout =
-      LayOutTemplate(design, analysis, {printable.width(), printable.height()});
-  const RibLayout rib_layout = LayOutRibsOn(ribs, layout);
-  const std::vector<std::vector<SummaryLine>> summary =
-      SummaryPages(design, analysis, options.format, printable);
-  const long pages = static_cast<long>(summary.size()) + PagesOf(layout) + rib_layout.needed;
+  const QSizeF printable(plan.printable.width, plan.printable.height);
+  const TemplateLayout& layout = plan.wing;
+  const RibLayout& rib_layout = plan.ribs;
+  const std::vector<std::vector<SummaryLine>>& summary = plan.summary;
+  const long pages = plan.pages;
   if (pages > kMaxTemplatePages) {
     return QStringLiteral("o gabarito precisaria de %1 folhas; o limite é %2")
         .arg(pages)

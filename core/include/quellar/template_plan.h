@@ -1,0 +1,65 @@
+// The builder's template planned page by page, for every view that prints
+// it (the desktop's PDF and printer, the web page's print): the paper's
+// orientation, the summary's pages, the half wing's tiles and the rib pages,
+// and how many pages that makes. Lengths in millimetres.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "quellar/design.h"
+#include "quellar/display_list.h"
+#include "quellar/summary_pages.h"
+#include "quellar/template_layout.h"
+
+namespace quellar {
+
+// The summary's first page: the drawing's height under the title (lower on a
+// landscape page, where the assembly goes beside the results instead of
+// under them), the part a portrait page keeps for the assembly map at its
+// foot; a further page's heading and foot.
+inline constexpr double kSummaryTitle = 18;
+double SummaryDrawingHeight(SheetSize printable);
+inline constexpr double kSummaryAssembly = 62;
+inline constexpr double kSummaryHeading = 6.5;
+inline constexpr double kSummaryFoot = 6;
+
+// Every line in `lines` on the summary pages of `printable`: under the
+// drawing on the first (above the assembly on a portrait page, beside it on
+// a landscape one), the rest on further pages.
+std::vector<std::vector<SummaryLine>> SummaryPagesOn(const std::vector<std::string>& lines,
+                                                     SheetSize printable);
+
+// The ribs as the template lays them out: their extents and contents, in
+// station order (none when no section has a contour).
+struct PlannedRibs {
+  std::vector<DrawBounds> extents;
+  std::vector<TemplateContent> contents;
+};
+
+struct TemplatePlan {
+  bool landscape = false;
+  SheetSize printable;  // of the chosen orientation
+  std::vector<std::vector<SummaryLine>> summary;
+  TemplateLayout wing;
+  RibLayout ribs;
+  long pages = 0;  // the summary's, the tiles' (the whole grid when not laid out), the ribs'
+};
+
+// Whether tiles fit in a printable area: wider than two overlaps, taller than
+// the footer and two overlaps.
+bool RoomyForTiles(SheetSize printable);
+
+// The plan on the paper whose printable area is `portrait` upright and
+// `landscape` turned: of the two orientations that are roomy, the one with
+// fewer pages (portrait when both take as many). `report` is the report's
+// lines (FormatDesignReport's, one a line). Requires a valid design and its
+// analysis, and at least one roomy orientation.
+TemplatePlan PlanTemplate(const Design& design, const DesignAnalysis& analysis,
+                          const std::vector<std::string>& report, const PlannedRibs& ribs,
+                          SheetSize portrait, SheetSize landscape);
+
+// A text's lines, empty ones left out.
+std::vector<std::string> LinesOf(const std::string& text);
+
+}  // namespace quellar
