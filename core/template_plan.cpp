@@ -1,5 +1,7 @@
 #include "quellar/template_plan.h"
 
+#include "quellar/rib_drawing.h"
+
 namespace quellar {
 namespace {
 
@@ -45,6 +47,49 @@ TemplatePlan PlanTemplate(const Design& design, const DesignAnalysis& analysis,
   if (!RoomyForTiles(portrait)) return turned;
   TemplatePlan upright = PlanOn(design, analysis, report, ribs, portrait, false);
   return turned.pages < upright.pages ? turned : upright;
+}
+
+std::string TemplateName(const Design& design) {
+  return design.name.empty() ? "Asa sem nome" : design.name;
+}
+
+int FirstTilePage(const TemplatePlan& plan) { return static_cast<int>(plan.summary.size()) + 1; }
+
+int FirstRibPage(const TemplatePlan& plan) {
+  return FirstTilePage(plan) + static_cast<int>(plan.wing.tiles.size());
+}
+
+DisplayList TileFooter(const TemplatePlan& plan, std::size_t index, const Design& design) {
+  const double top = plan.wing.window.height;
+  const double w = plan.printable.width;
+  const DrawBounds map{w - 42, top + 3, w, top + 28};
+  const int page = FirstTilePage(plan) + static_cast<int>(index);
+  return CalibrationBars(top)
+      .Append(PagePlace(top, TemplateName(design) + " · gabarito 1:1 · folha " +
+                                 TileName(plan.wing.tiles[index]) + " · " +
+                                 PageOfCount(page, static_cast<int>(plan.pages))))
+      .Append(AssemblyMap(map, plan.wing, HalfWingOutline(design), static_cast<int>(index), 0, 0))
+      .Append(FlightArrow(map.left - 8, top));
+}
+
+DisplayList RibPageFooter(const TemplatePlan& plan, std::size_t index, const Design& design,
+                          const PlannedRibs& ribs, std::size_t stations) {
+  const double top = plan.wing.window.height;
+  const double w = plan.printable.width;
+  const RibPage& rib_page = plan.ribs.pages[index];
+  const std::size_t rib = rib_page.ribs.front().rib;
+  DisplayList footer = CalibrationBars(top);
+  std::string place = TemplateName(design) + " · nervuras 1:1";
+  if (rib_page.tile >= 0) {
+    const TemplateLayout& grid = plan.ribs.grids[rib];
+    place += " · " + StationName(rib, stations) + ", folha " +
+             TileName(grid.tiles[static_cast<std::size_t>(rib_page.tile)]);
+    footer.Append(AssemblyMap({w - 42, top + 3, w, top + 28}, grid, ribs.contents[rib].outline,
+                              rib_page.tile, 0, 0));
+  }
+  const int page = FirstRibPage(plan) + static_cast<int>(index);
+  return footer.Append(
+      PagePlace(top, place + " · " + PageOfCount(page, static_cast<int>(plan.pages))));
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {

@@ -89,9 +89,7 @@ PlanformPaintStyle PrintStyle(const Design& design, const TemplateOptions& optio
   return style;
 }
 
-QString DesignName(const Design& design) {
-  return design.name.empty() ? QStringLiteral("Asa sem nome") : QString::fromStdString(design.name);
-}
+QString DesignName(const Design& design) { return QString::fromStdString(TemplateName(design)); }
 
 // The core's list drawn on the page.
 void Paint(const Page& page, const DisplayList& list) {
@@ -213,22 +211,6 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
   }
 }
 
-void PaintFooter(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
-                 std::size_t index, int page_number, int page_count, const Design& design) {
-  const double top = layout.window.height;
-  const double w = printable.width();
-  const Tile& tile = layout.tiles[index];
-  // The flight direction and where this page goes.
-  const DrawBounds map{w - 42, top + 3, w, top + 28};
-  Paint(
-      page,
-      CalibrationBars(top)
-          .Append(PagePlace(top, DesignName(design).toStdString() + " · gabarito 1:1 · folha " +
-                                     TileName(tile) + " · " + PageOfCount(page_number, page_count)))
-          .Append(AssemblyMap(map, layout, HalfWingOutline(design), static_cast<int>(index), 0, 0))
-          .Append(FlightArrow(map.left - 8, top)));
-}
-
 // On a tile away from the root, the names of the lines across it (which the
 // root's tile names at its left), just inside its left overlap, pushed apart
 // so that none covers another.
@@ -263,10 +245,11 @@ void PaintMarkNames(const Page& page, const QPointF& origin, const QSizeF& windo
   }
 }
 
-void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
-                   std::size_t index, int page_number, int page_count, const Design& design,
-                   const DesignAnalysis& analysis, const TemplateOptions& options) {
+void PaintTilePage(const Page& page, const TemplatePlan& plan, std::size_t index,
+                   const Design& design, const DesignAnalysis& analysis,
+                   const TemplateOptions& options) {
   QPainter& painter = page.painter;
+  const TemplateLayout& layout = plan.wing;
   const Tile& tile = layout.tiles[index];
   const QRectF window_on_page(QPointF(0, 0), SizeOf(layout.window));
   // Drawing coordinates on this page: the root's leading edge lands here.
@@ -287,7 +270,7 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
   // The page's edge as the drawing's frame.
   painter.setPen(page.Pen(QColor(120, 120, 120), 0.15));
   painter.drawRect(page.Rect(window_on_page));
-  PaintFooter(page, printable, layout, index, page_number, page_count, design);
+  Paint(page, TileFooter(plan, index, design));
 }
 
 // The rib templates of a design and what laying them out needs: none when
@@ -321,11 +304,12 @@ Ribs PlanRibs(const Design& design, const DesignAnalysis& analysis,
 
 // A page of rib templates: whole ribs, or one tile of a large one with its
 // neighbours' edges, registration marks and its place in the rib's grid.
-void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayout& tiles,
-                  const RibLayout& layout, const RibPage& rib_page, int page_number, int page_count,
-                  const Ribs& ribs, const Design& design) {
+void PaintRibPage(const Page& page, const TemplatePlan& plan, std::size_t index, const Ribs& ribs,
+                  const Design& design) {
   QPainter& painter = page.painter;
-  const QSizeF window = SizeOf(tiles.window);
+  const RibLayout& layout = plan.ribs;
+  const RibPage& rib_page = layout.pages[index];
+  const QSizeF window = SizeOf(plan.wing.window);
   painter.save();
   painter.setClipRect(page.Rect(QRectF(QPointF(0, 0), window)));
   for (const RibPlacement& placed : rib_page.ribs) {
@@ -347,16 +331,7 @@ void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayou
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(page.Rect(QRectF(QPointF(0, 0), window)));
 
-  const double top = window.height();
-  DisplayList footer = CalibrationBars(top);
-  std::string place = DesignName(design).toStdString() + " · nervuras 1:1";
-  if (rib_page.tile >= 0) {
-    const Tile& tile = grid.tiles[static_cast<std::size_t>(rib_page.tile)];
-    place += " · " + StationName(first.rib, ribs.templates.size()) + ", folha " + TileName(tile);
-    footer.Append(AssemblyMap({printable.width() - 42, top + 3, printable.width(), top + 28}, grid,
-                              ribs.planned.contents[first.rib].outline, rib_page.tile, 0, 0));
-  }
-  Paint(page, footer.Append(PagePlace(top, place + " · " + PageOfCount(page_number, page_count))));
+  Paint(page, RibPageFooter(plan, index, design, ribs.planned, ribs.templates.size()));
 }
 
 // The printed tiles (or the whole grid, when too large to be laid out).
@@ -448,12 +423,10 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
       PaintSummaryContinued(page, printable, summary[static_cast<std::size_t>(number - 1)], number,
                             count, design);
     } else if (number <= tile_pages) {
-      PaintTilePage(page, printable, layout, static_cast<std::size_t>(number - summary_pages - 1),
-                    number, count, design, analysis, options);
+      PaintTilePage(page, plan, static_cast<std::size_t>(number - summary_pages - 1), design,
+                    analysis, options);
     } else {
-      PaintRibPage(page, printable, layout, rib_layout,
-                   rib_layout.pages[static_cast<std::size_t>(number - tile_pages - 1)], number,
-                   count, ribs, design);
+      PaintRibPage(page, plan, static_cast<std::size_t>(number - tile_pages - 1), ribs, design);
     }
   }
   if (!painter.end()) return QStringLiteral("não foi possível terminar as páginas");

@@ -11,6 +11,7 @@
 #include "quellar/display_list.h"
 #include "quellar/summary_pages.h"
 #include "quellar/template_layout.h"
+#include "quellar/template_marks.h"
 
 namespace quellar {
 
@@ -58,6 +59,24 @@ bool RoomyForTiles(SheetSize printable);
 TemplatePlan PlanTemplate(const Design& design, const DesignAnalysis& analysis,
                           const std::vector<std::string>& report, const PlannedRibs& ribs,
                           SheetSize portrait, SheetSize landscape);
+
+// The design's name on the template: its own, or "Asa sem nome".
+std::string TemplateName(const Design& design);
+
+// Page numbers, 1-based: the first wing tile's and the first rib page's.
+int FirstTilePage(const TemplatePlan& plan);
+int FirstRibPage(const TemplatePlan& plan);
+
+// The footer under the wing's tile `index` (page FirstTilePage + index):
+// the calibration bars and note, "Asa · gabarito 1:1 · folha B1 · página 3
+// de 9", the flight arrow and the assembly map with this tile shaded.
+DisplayList TileFooter(const TemplatePlan& plan, std::size_t index, const Design& design);
+
+// The footer under rib page `index` (page FirstRibPage + index): the bars
+// and note, "Asa · nervuras 1:1 · página 7 de 9" (with ", raiz, folha A1"
+// and the rib's map for a tiled rib); `stations` names the station.
+DisplayList RibPageFooter(const TemplatePlan& plan, std::size_t index, const Design& design,
+                          const PlannedRibs& ribs, std::size_t stations);
 
 // A text's lines, empty ones left out.
 std::vector<std::string> LinesOf(const std::string& text);
