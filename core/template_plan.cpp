@@ -92,6 +92,39 @@ DisplayList RibPageFooter(const TemplatePlan& plan, std::size_t index, const Des
       PagePlace(top, place + " · " + PageOfCount(page, static_cast<int>(plan.pages))));
 }
 
+std::string SummaryPlace(const Design& design, int page, int count) {
+  return TemplateName(design) + " · resumo · " + PageOfCount(page, count);
+}
+
+DisplayList SummaryText(const TemplatePlan& plan, std::size_t index, const Design& design) {
+  constexpr double pt = kMillimetresPerPoint;
+  DisplayList list;
+  const auto bold = [](std::string layer, std::string text, DrawPoint at, double size) {
+    return TextAt(std::move(layer), std::move(text), at, size, TextAnchor::kStart,
+                  TextBaseline::kTop, TextWeight::kBold);
+  };
+  if (index == 0) {
+    list.Text(bold("resumo-titulo", TemplateName(design), {0, 0}, 18 * pt))
+        .Text(TextAt("resumo-titulo", "Gabarito da asa em tamanho real", {0, 10}, 10 * pt,
+                     TextAnchor::kStart, TextBaseline::kTop))
+        .Text(bold("resumo-titulo", "Resultados",
+                   {0, kSummaryTitle + SummaryDrawingHeight(plan.printable) + 5}, 11 * pt));
+  } else {
+    list.Text(bold("resumo-titulo", "Resultados (continuação)", {0, 0}, 11 * pt));
+  }
+  for (const SummaryLine& line : plan.summary[index]) {
+    list.Text(TextAt("resumo-linhas", line.text, {0, line.top}, 9 * pt, TextAnchor::kStart,
+                     TextBaseline::kTop));
+  }
+  if (index > 0) {
+    list.Text(TextAt(
+        "pagina", SummaryPlace(design, static_cast<int>(index) + 1, static_cast<int>(plan.pages)),
+        {0, plan.printable.height - kSummaryFoot / 2}, 8 * pt, TextAnchor::kStart,
+        TextBaseline::kMiddle, TextWeight::kBold));
+  }
+  return list;
+}
+
 std::vector<std::string> LinesOf(const std::string& text) {
   std::vector<std::string> lines;
   for (std::size_t from = 0; from < text.size();) {

@@ -89,7 +89,6 @@ PlanformPaintStyle PrintStyle(const Design& design, const TemplateOptions& optio
   return style;
 }
 
-QString DesignName(const Design& design) { return QString::fromStdString(TemplateName(design)); }
 
 // The core's list drawn on the page.
 void Paint(const Page& page, const DisplayList& list) {
@@ -127,35 +126,14 @@ void PaintStationDistances(const Page& page, const QPointF& origin, const Design
 // the results instead of under them.
 SheetSize SheetOf(const QSizeF& size) { return {size.width(), size.height()}; }
 
-void PaintSummaryLines(const Page& page, const std::vector<SummaryLine>& lines) {
-  for (const SummaryLine& line : lines)
-    page.Text(0, line.top, QString::fromStdString(line.text), 9, Qt::AlignLeft | Qt::AlignTop);
-}
-
-// A summary page after the first: the report's lines that did not fit
-// before, and the page's place.
-void PaintSummaryContinued(const Page& page, const QSizeF& printable,
-                           const std::vector<SummaryLine>& lines, int page_number, int page_count,
-                           const Design& design) {
-  page.Text(0, 0, QStringLiteral("Resultados (continuação)"), 11, Qt::AlignLeft | Qt::AlignTop,
-            true);
-  PaintSummaryLines(page, lines);
-  page.Text(0, printable.height() - kSummaryFoot / 2,
-            QStringLiteral("%1 · resumo · página %2 de %3")
-                .arg(DesignName(design))
-                .arg(page_number)
-                .arg(page_count),
-            8, Qt::AlignLeft | Qt::AlignVCenter, true);
-}
-
-void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
-                      const std::vector<std::vector<SummaryLine>>& summary, int rib_pages,
-                      const Design& design, const DesignAnalysis& analysis,
-                      const TemplateOptions& options) {
+void PaintSummaryPage(const Page& page, const TemplatePlan& plan, const Design& design,
+                      const DesignAnalysis& analysis, const TemplateOptions& options) {
+  const QSizeF printable(plan.printable.width, plan.printable.height);
+  const TemplateLayout& layout = plan.wing;
+  const std::vector<std::vector<SummaryLine>>& summary = plan.summary;
+  const int rib_pages = static_cast<int>(plan.ribs.pages.size());
   const double w = printable.width();
-  page.Text(0, 0, DesignName(design), 18, Qt::AlignLeft | Qt::AlignTop, true);
-  page.Text(0, 10, QStringLiteral("Gabarito da asa em tamanho real"), 10,
-            Qt::AlignLeft | Qt::AlignTop);
+  Paint(page, SummaryText(plan, 0, design));
   page.Text(w, 10, options.date.toString(QStringLiteral("dd/MM/yyyy")), 10,
             Qt::AlignRight | Qt::AlignTop);
 
@@ -167,8 +145,6 @@ void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateL
   // Every result, as the report gives them: those that fit here, the rest on
   // the pages after this one.
   const double below_drawing = kSummaryTitle + drawing + 5;
-  page.Text(0, below_drawing, QStringLiteral("Resultados"), 11, Qt::AlignLeft | Qt::AlignTop, true);
-  PaintSummaryLines(page, summary.front());
   double v = summary.front().empty() ? below_drawing + kSummaryHeading
                                      : summary.front().back().top + kSummaryLinePitch;
   const int first_tile_page = static_cast<int>(summary.size()) + 1;
@@ -417,11 +393,9 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
     }
     started = true;
     if (number == 1) {
-      PaintSummaryPage(page, printable, layout, summary, static_cast<int>(rib_layout.pages.size()),
-                       design, analysis, options);
+      PaintSummaryPage(page, plan, design, analysis, options);
     } else if (number <= summary_pages) {
-      PaintSummaryContinued(page, printable, summary[static_cast<std::size_t>(number - 1)], number,
-                            count, design);
+      Paint(page, SummaryText(plan, static_cast<std::size_t>(number - 1), design));
     } else if (number <= tile_pages) {
       PaintTilePage(page, plan, static_cast<std::size_t>(number - summary_pages - 1), design,
                     analysis, options);

@@ -28,6 +28,9 @@ export interface QuellarCore {
   // airfoils under its name ("Nome (2)" when another contour has the name
   // already).
   importAirfoil(fileText: string, datText: string): string;
+  // TemplatePlanResult: the template's pages as the desktop prints them on
+  // the paper of the browser's `language`, the ribs with `settingsJson`.
+  templatePlan(fileText: string, settingsJson: string, language: string, sep: string): string;
   // PaperResult: the customary paper of the browser's language ("pt-BR").
   paper(language: string): string;
   // The program's version, e.g. "1.0.0" (plain text, not JSON).
@@ -192,6 +195,31 @@ export type DisplayItem =
 export interface DisplayList {
   bounds: [number, number, number, number] | null;  // left, top, right, bottom; texts by their anchor
   items: DisplayItem[];
+}
+
+// The core's plan of the printed template (core/include/quellar/template_plan.h),
+// millimetres; a page's lists are in its printable area's frame (origin at its
+// top-left corner, inside the margin).
+export interface TemplatePlanResult {
+  ok: true;
+  paper: 'A4' | 'letter';  // for CSS's @page
+  landscape: boolean;
+  margin: number;  // on every side
+  printable: [number, number];  // width, height
+  window: [number, number];  // the drawing's part of a tiled page, from its top-left
+  pages: number;
+  name: string;  // the design's name as the pages give it
+  // The summary's pages (the report's lines, each at its top); `place` is
+  // the foot of a page after the first.
+  summary: { lines: { text: string; top: number }[]; place: string | null }[];
+  // The half wing's tiles, in page order: the part of the wing's frame each
+  // shows ([left, top, right, bottom]; x along the span, y back from the
+  // root's leading edge), its neighbours' edges and registration marks, its
+  // footer.
+  tiles: { name: string; window: [number, number, number, number]; edges: DisplayList; footer: DisplayList }[];
+  // The rib pages: each rib's index, where its frame's origin lands and
+  // whether it is turned a quarter clockwise; a tiled rib's edges.
+  ribPages: { ribs: { rib: number; offset: [number, number]; turned: boolean }[]; edges: DisplayList | null; footer: DisplayList }[];
 }
 
 export interface PaperResult {

@@ -60,6 +60,10 @@ TemplatePlan PlanTemplate(const Design& design, const DesignAnalysis& analysis,
                           const std::vector<std::string>& report, const PlannedRibs& ribs,
                           SheetSize portrait, SheetSize landscape);
 
+// Margins every common printer can print within, mm: a template's pages
+// keep them on every side.
+inline constexpr double kTemplateMargin = 10;
+
 // The design's name on the template: its own, or "Asa sem nome".
 std::string TemplateName(const Design& design);
 
@@ -77,6 +81,15 @@ DisplayList TileFooter(const TemplatePlan& plan, std::size_t index, const Design
 // and the rib's map for a tiled rib); `stations` names the station.
 DisplayList RibPageFooter(const TemplatePlan& plan, std::size_t index, const Design& design,
                           const PlannedRibs& ribs, std::size_t stations);
+
+// The foot of a summary page after the first: "Asa · resumo · página 2 de 9".
+std::string SummaryPlace(const Design& design, int page, int count);
+
+// The words of summary page `index` (0: the first): on the first the
+// design's name, "Gabarito da asa em tamanho real" and the heading of the
+// results over their lines; on a further one its heading, its lines and its
+// place at the foot (the drawing, the date and the assembly are the view's).
+DisplayList SummaryText(const TemplatePlan& plan, std::size_t index, const Design& design);
 
 // A text's lines, empty ones left out.
 std::vector<std::string> LinesOf(const std::string& text);
