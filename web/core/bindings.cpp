@@ -539,17 +539,9 @@ std::string TemplatePlanText(const std::string& file_text, const std::string& se
     const auto box = [](const DrawBounds& b) {
       return Json::array({b.left, b.top, b.right, b.bottom});
     };
-    const int count = static_cast<int>(plan.pages);
     Json summary = Json::array();
-    for (std::size_t i = 0; i < plan.summary.size(); ++i) {
-      Json lines = Json::array();
-      for (const SummaryLine& line : plan.summary[i])
-        lines.push_back({{"text", line.text}, {"top", line.top}});
-      summary.push_back(
-          {{"lines", std::move(lines)},
-           {"place",
-            i == 0 ? Json(nullptr) : Json(SummaryPlace(design, static_cast<int>(i) + 1, count))}});
-    }
+    for (std::size_t i = 0; i < plan.summary.size(); ++i)
+      summary.push_back({{"words", list(SummaryText(plan, i, design))}});
     Json tiles = Json::array();
     for (std::size_t i = 0; i < plan.wing.tiles.size(); ++i) {
       const Tile& tile = plan.wing.tiles[i];

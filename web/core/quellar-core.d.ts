@@ -209,9 +209,9 @@ export interface TemplatePlanResult {
   window: [number, number];  // the drawing's part of a tiled page, from its top-left
   pages: number;
   name: string;  // the design's name as the pages give it
-  // The summary's pages (the report's lines, each at its top); `place` is
-  // the foot of a page after the first.
-  summary: { lines: { text: string; top: number }[]; place: string | null }[];
+  // The summary's pages: their words (the first page's drawing and assembly
+  // map are the desktop's alone for now).
+  summary: { words: DisplayList }[];
   // The half wing's tiles, in page order: the part of the wing's frame each
   // shows ([left, top, right, bottom]; x along the span, y back from the
   // root's leading edge), its neighbours' edges and registration marks, its
