@@ -1,5 +1,5 @@
 // The paper of a locale name or a browser's language.
-#include "quellar/paper.h"
+#include "quellar/workshop/paper.h"
 
 #include <gtest/gtest.h>
 

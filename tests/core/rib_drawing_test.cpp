@@ -1,6 +1,6 @@
 // The rib's display list: its caption's words, everything inside the
 // extent the layout reserves, and the CG's quarters the right way round.
-#include "quellar/rib_drawing.h"
+#include "quellar/workshop/rib_drawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The tiling's parts: clipping, tile names, the ribs' pages and the
 // summary's lines over pages.
-#include "quellar/template_layout.h"
+#include "quellar/workshop/template_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <variant>
 #include <vector>
 
-#include "quellar/clip.h"
-#include "quellar/planform_drawing.h"
-#include "quellar/summary_pages.h"
+#include "quellar/drawing/clip.h"
+#include "quellar/workshop/planform_drawing.h"
+#include "quellar/workshop/summary_pages.h"
 
 namespace quellar {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "designer_fixture.h"
 #include "planform_painter.h"
-#include "quellar/clip.h"
+#include "quellar/drawing/clip.h"
 
 using quellar::Design;
 using quellar::DesignAnalysis;

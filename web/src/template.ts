@@ -9,7 +9,7 @@ import { planformGroup, textWidth } from './drawing';
 import { kPrintColours } from './colours';
 import type { Geometry, TemplatePlan } from './core';
 import { parseDecimal } from './numbers';
-import { paintDisplayList } from './display_list';
+import { displayListGroup } from './display-list';
 import { ribExtent, ribGroup } from './ribs';
 import { designText, type DesignState } from './state';
 
@@ -131,12 +131,12 @@ export function printPages(plan: TemplatePlan, g: Geometry, ribs: RibTemplate[])
     both.append(clip, group);
     return both;
   };
-  const pages: HTMLElement[] = plan.summary.map((summary) => page('resumo', '', paintDisplayList(summary.words)));
+  const pages: HTMLElement[] = plan.summary.map((summary) => page('resumo', '', displayListGroup(summary.words)));
   plan.tiles.forEach((tile, i) => {
     const [left, top] = tile.window;
     const wing = planformGroup(g, { colours: kPrintColours, t: kT, bothHalves: false, dimensions: true });
     wing.setAttribute('transform', `translate(${-left} ${-top})`);
-    pages.push(page('asa', tile.name, windowed(`tile-${i}`, wing, paintDisplayList(tile.edges)), paintDisplayList(tile.footer)));
+    pages.push(page('asa', tile.name, windowed(`tile-${i}`, wing, displayListGroup(tile.edges)), displayListGroup(tile.footer)));
   });
   plan.ribPages.forEach((ribPage, i) => {
     const placed = ribPage.ribs.map(({ rib, offset: [x, y], turned }) => {
@@ -144,8 +144,8 @@ export function printPages(plan: TemplatePlan, g: Geometry, ribs: RibTemplate[])
       group.setAttribute('transform', `translate(${x} ${y})${turned ? ' rotate(90)' : ''}`);
       return group;
     });
-    const edges = ribPage.edges ? [paintDisplayList(ribPage.edges)] : [];
-    pages.push(page('nervuras', '', windowed(`rib-page-${i}`, ...placed, ...edges), paintDisplayList(ribPage.footer)));
+    const edges = ribPage.edges ? [displayListGroup(ribPage.edges)] : [];
+    pages.push(page('nervuras', '', windowed(`rib-page-${i}`, ...placed, ...edges), displayListGroup(ribPage.footer)));
   });
   return pages;
 }
