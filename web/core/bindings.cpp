@@ -485,8 +485,12 @@ std::string BalanceText(const std::string& file_text, const std::string& reading
   });
 }
 
-std::string RibTemplatesText(const std::string& file_text, const std::string& settings_json,
-                             const std::string& sep) {
+// The design of `file_text` analysed and the rib settings of
+// `settings_json`, handed to `answer`; or the refusal of whichever step
+// refused them.
+template <typename Answer>
+std::string WithRibSettings(const std::string& file_text, const std::string& settings_json,
+                            const std::string& sep, const Answer& answer) {
   return Guarded([&] {
     auto input = ReadInput(file_text, sep);
     if (const auto* failure = std::get_if<std::string>(&input)) return *failure;
@@ -496,16 +500,25 @@ std::string RibTemplatesText(const std::string& file_text, const std::string& se
     auto analysed = Analyse(std::move(read));
     if (const auto* failure = std::get_if<std::string>(&analysed)) return *failure;
     const auto& [design, analysis] = std::get<Analysed>(analysed);
-    const RibTemplateSettings& chosen = std::get<RibTemplateSettings>(settings);
-    auto planned = PlanRibTemplates(design, analysis, chosen);
-    if (const auto* error = std::get_if<HotwireError>(&planned))
-      return Failure(error->message, {{"field", HotwireFieldName(error->field)}});
-    const auto& ribs = std::get<std::vector<RibTemplate>>(planned);
-    Json out = Json::array();
-    for (const RibTemplate& rib : ribs)
-      out.push_back(RibJson(rib, ribs.size(), chosen.pivot, design.units, format));
-    return Text({{"ok", true}, {"contours", HasRibContours(design)}, {"ribs", std::move(out)}});
+    return answer(design, analysis, format, std::get<RibTemplateSettings>(settings));
   });
+}
+
+std::string RibTemplatesText(const std::string& file_text, const std::string& settings_json,
+                             const std::string& sep) {
+  return WithRibSettings(
+      file_text, settings_json, sep,
+      [](const Design& design, const DesignAnalysis& analysis, NumberFormat format,
+         const RibTemplateSettings& chosen) {
+        auto planned = PlanRibTemplates(design, analysis, chosen);
+        if (const auto* error = std::get_if<HotwireError>(&planned))
+          return Failure(error->message, {{"field", HotwireFieldName(error->field)}});
+        const auto& ribs = std::get<std::vector<RibTemplate>>(planned);
+        Json out = Json::array();
+        for (const RibTemplate& rib : ribs)
+          out.push_back(RibJson(rib, ribs.size(), chosen.pivot, design.units, format));
+        return Text({{"ok", true}, {"contours", HasRibContours(design)}, {"ribs", std::move(out)}});
+      });
 }
 
 // The template as the desktop prints it on the paper of the browser's
@@ -513,82 +526,77 @@ std::string RibTemplatesText(const std::string& file_text, const std::string& se
 // page carries (TemplatePlanResult in quellar-core.d.ts).
 std::string TemplatePlanText(const std::string& file_text, const std::string& settings_json,
                              const std::string& language, const std::string& sep) {
-  return Guarded([&] {
-    auto input = ReadInput(file_text, sep);
-    if (const auto* failure = std::get_if<std::string>(&input)) return *failure;
-    auto& [read, format] = std::get<Input>(input);
-    auto settings = RibSettingsOf(settings_json);
-    if (const auto* failure = std::get_if<std::string>(&settings)) return *failure;
-    auto analysed = Analyse(std::move(read));
-    if (const auto* failure = std::get_if<std::string>(&analysed)) return *failure;
-    const auto& [design, analysis] = std::get<Analysed>(analysed);
-    const RibTemplateSettings& chosen = std::get<RibTemplateSettings>(settings);
-    std::vector<RibTemplate> templates;
-    PlannedRibs ribs;
-    if (HasRibContours(design)) {
-      auto planned = PlanRibTemplates(design, analysis, chosen);
-      if (const auto* error = std::get_if<HotwireError>(&planned))
-        return Failure(error->message, {{"field", HotwireFieldName(error->field)}});
-      templates = std::get<std::vector<RibTemplate>>(std::move(planned));
-      const RibDrawingStyle style{format, design.units, chosen.pivot, templates.size()};
-      for (const RibTemplate& rib : templates) {
-        ribs.extents.push_back(RibExtent(rib, style));
-        ribs.contents.push_back(RibContent(rib));
-      }
-    }
-    const Paper paper = PaperOfTerritory(TerritoryOfLocale(language));
-    const PaperSize size = SizeOfPaper(paper);
-    const SheetSize portrait{size.width - 2 * kTemplateMargin, size.height - 2 * kTemplateMargin};
-    const TemplatePlan plan =
-        PlanTemplate(design, analysis, LinesOf(FormatDesignReport(design, analysis, format)), ribs,
-                     portrait, {portrait.height, portrait.width});
-    const auto list = [](const DisplayList& l) { return Json::parse(DisplayListJson(l)); };
-    const auto box = [](const DrawBounds& b) {
-      return Json::array({b.left, b.top, b.right, b.bottom});
-    };
-    Json summary = Json::array();
-    for (std::size_t i = 0; i < plan.summary.size(); ++i)
-      summary.push_back({{"words", list(SummaryText(plan, i, design))}});
-    Json tiles = Json::array();
-    for (std::size_t i = 0; i < plan.wing.tiles.size(); ++i) {
-      const Tile& tile = plan.wing.tiles[i];
-      tiles.push_back(
-          {{"name", TileName(tile)},
-           {"window", box(tile.window)},
-           {"edges", list(TileEdges(plan.wing, tile, {-tile.window.left, -tile.window.top}))},
-           {"footer", list(TileFooter(plan, i, design))}});
-    }
-    Json rib_pages = Json::array();
-    for (std::size_t i = 0; i < plan.ribs.pages.size(); ++i) {
-      const RibPage& page = plan.ribs.pages[i];
-      Json placed = Json::array();
-      for (const RibPlacement& p : page.ribs)
-        placed.push_back({{"rib", p.rib},
-                          {"offset", Json::array({p.offset.x, p.offset.y})},
-                          {"turned", p.turned}});
-      Json edges = nullptr;
-      if (page.tile >= 0) {
-        const TemplateLayout& grid = plan.ribs.grids[page.ribs.front().rib];
-        edges = list(TileEdges(grid, grid.tiles[static_cast<std::size_t>(page.tile)],
-                               page.ribs.front().offset));
-      }
-      rib_pages.push_back(
-          {{"ribs", std::move(placed)},
-           {"edges", std::move(edges)},
-           {"footer", list(RibPageFooter(plan, i, design, ribs, templates.size()))}});
-    }
-    return Text({{"ok", true},
-                 {"paper", paper == Paper::kLetter ? "letter" : "A4"},
-                 {"landscape", plan.landscape},
-                 {"margin", kTemplateMargin},
-                 {"printable", Json::array({plan.printable.width, plan.printable.height})},
-                 {"window", Json::array({plan.wing.window.width, plan.wing.window.height})},
-                 {"pages", plan.pages},
-                 {"name", TemplateName(design)},
-                 {"summary", std::move(summary)},
-                 {"tiles", std::move(tiles)},
-                 {"ribPages", std::move(rib_pages)}});
-  });
+  return WithRibSettings(
+      file_text, settings_json, sep,
+      [&](const Design& design, const DesignAnalysis& analysis, NumberFormat format,
+          const RibTemplateSettings& chosen) {
+        std::vector<RibTemplate> templates;
+        PlannedRibs ribs;
+        if (HasRibContours(design)) {
+          auto planned = PlanRibTemplates(design, analysis, chosen);
+          if (const auto* error = std::get_if<HotwireError>(&planned))
+            return Failure(error->message, {{"field", HotwireFieldName(error->field)}});
+          templates = std::get<std::vector<RibTemplate>>(std::move(planned));
+          const RibDrawingStyle style{format, design.units, chosen.pivot, templates.size()};
+          for (const RibTemplate& rib : templates) {
+            ribs.extents.push_back(RibExtent(rib, style));
+            ribs.contents.push_back(RibContent(rib));
+          }
+        }
+        const Paper paper = PaperOfTerritory(TerritoryOfLocale(language));
+        const PaperSize size = SizeOfPaper(paper);
+        const SheetSize portrait{size.width - 2 * kTemplateMargin,
+                                 size.height - 2 * kTemplateMargin};
+        const TemplatePlan plan =
+            PlanTemplate(design, analysis, LinesOf(FormatDesignReport(design, analysis, format)),
+                         ribs, portrait, {portrait.height, portrait.width});
+        const auto list = [](const DisplayList& l) { return Json::parse(DisplayListJson(l)); };
+        const auto box = [](const DrawBounds& b) {
+          return Json::array({b.left, b.top, b.right, b.bottom});
+        };
+        Json summary = Json::array();
+        for (std::size_t i = 0; i < plan.summary.size(); ++i)
+          summary.push_back({{"words", list(SummaryText(plan, i, design))}});
+        Json tiles = Json::array();
+        for (std::size_t i = 0; i < plan.wing.tiles.size(); ++i) {
+          const Tile& tile = plan.wing.tiles[i];
+          tiles.push_back(
+              {{"name", TileName(tile)},
+               {"window", box(tile.window)},
+               {"edges", list(TileEdges(plan.wing, tile, {-tile.window.left, -tile.window.top}))},
+               {"footer", list(TileFooter(plan, i, design))}});
+        }
+        Json rib_pages = Json::array();
+        for (std::size_t i = 0; i < plan.ribs.pages.size(); ++i) {
+          const RibPage& page = plan.ribs.pages[i];
+          Json placed = Json::array();
+          for (const RibPlacement& p : page.ribs)
+            placed.push_back({{"rib", p.rib},
+                              {"offset", Json::array({p.offset.x, p.offset.y})},
+                              {"turned", p.turned}});
+          Json edges = nullptr;
+          if (page.tile >= 0) {
+            const TemplateLayout& grid = plan.ribs.grids[page.ribs.front().rib];
+            edges = list(TileEdges(grid, grid.tiles[static_cast<std::size_t>(page.tile)],
+                                   page.ribs.front().offset));
+          }
+          rib_pages.push_back(
+              {{"ribs", std::move(placed)},
+               {"edges", std::move(edges)},
+               {"footer", list(RibPageFooter(plan, i, design, ribs, templates.size()))}});
+        }
+        return Text({{"ok", true},
+                     {"paper", paper == Paper::kLetter ? "letter" : "A4"},
+                     {"landscape", plan.landscape},
+                     {"margin", kTemplateMargin},
+                     {"printable", Json::array({plan.printable.width, plan.printable.height})},
+                     {"window", Json::array({plan.wing.window.width, plan.wing.window.height})},
+                     {"pages", plan.pages},
+                     {"name", TemplateName(design)},
+                     {"summary", std::move(summary)},
+                     {"tiles", std::move(tiles)},
+                     {"ribPages", std::move(rib_pages)}});
+      });
 }
 
 std::string ImportAirfoilText(const std::string& file_text, const std::string& dat_text) {
