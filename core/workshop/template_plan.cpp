@@ -1,5 +1,7 @@
 #include "quellar/workshop/template_plan.h"
 
+#include <algorithm>
+
 #include "quellar/workshop/rib_drawing.h"
 
 namespace quellar {
@@ -123,6 +125,61 @@ DisplayList SummaryText(const TemplatePlan& plan, std::size_t index, const Desig
         TextBaseline::kMiddle, TextWeight::kBold));
   }
   return list;
+}
+
+SummaryAssemblyPlace SummaryAssemblyOf(const TemplatePlan& plan) {
+  const double w = plan.printable.width;
+  const double h = plan.printable.height;
+  const double below_drawing = kSummaryTitle + SummaryDrawingHeight(plan.printable) + 5;
+  SummaryAssemblyPlace place;
+  if (Wide(plan.printable)) {
+    const double left = w * 0.5;
+    place.heading = {left, below_drawing};
+    const double top = below_drawing + kSummaryHeading;
+    place.map = {left, top, w, top + (h - top) * 0.6};
+    place.note = {left, place.map.bottom + 4, w, h};
+    return place;
+  }
+  const std::vector<SummaryLine>& first = plan.summary.front();
+  const double after =
+      first.empty() ? below_drawing + kSummaryHeading : first.back().top + kSummaryLinePitch;
+  const double heading = std::max(after + 4, h - kSummaryAssembly);
+  place.heading = {0, heading};
+  const double top = heading + kSummaryHeading;
+  place.map = {0, top, w * 0.55, h};
+  place.note = {w * 0.55 + 6, top, w, h};
+  return place;
+}
+
+DisplayList SummaryAssembly(const TemplatePlan& plan, const Design& design) {
+  const SummaryAssemblyPlace place = SummaryAssemblyOf(plan);
+  DisplayList list;
+  list.Text(TextAt("montagem", "Montagem", place.heading, 11 * kMillimetresPerPoint,
+                   TextAnchor::kStart, TextBaseline::kTop, TextWeight::kBold));
+  return list.Append(AssemblyMap(place.map, plan.wing, HalfWingOutline(design), -1,
+                                 8 * kMillimetresPerPoint, FirstTilePage(plan)));
+}
+
+std::string AssemblyNote(const TemplatePlan& plan) {
+  const std::size_t count = plan.wing.tiles.size();
+  std::string note = std::to_string(count) + (count == 1 ? " folha" : " folhas") +
+                     " em tamanho real, numa grade de " + std::to_string(plan.wing.columns) +
+                     " × " + std::to_string(plan.wing.rows) +
+                     " (colunas × linhas) da qual só se imprimem as folhas com parte da asa ou "
+                     "das marcas. Folhas vizinhas mostram a mesma faixa de " +
+                     std::to_string(static_cast<int>(kTileOverlap)) +
+                     " mm: sobreponha-as alinhando as marcas de registro e cole. Antes de "
+                     "cortar, confira as barras de calibração de cada folha: imprima em tamanho "
+                     "real (100 %), sem ajuste à página.";
+  if (!plan.ribs.pages.empty()) {
+    const int first = FirstRibPage(plan);
+    note += " Depois, as nervuras de cada estação em tamanho real (páginas " +
+            std::to_string(first) + " a " +
+            std::to_string(first + static_cast<int>(plan.ribs.pages.size()) - 1) +
+            "), com a corda, o CG, a articulação dos elevons e as marcas numeradas que casam a "
+            "raiz e a ponta de cada painel.";
+  }
+  return note;
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {

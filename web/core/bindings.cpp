@@ -557,6 +557,11 @@ std::string TemplatePlanText(const std::string& file_text, const std::string& se
         Json summary = Json::array();
         for (std::size_t i = 0; i < plan.summary.size(); ++i)
           summary.push_back({{"words", list(SummaryText(plan, i, design))}});
+        // The first page says how the pages go together.
+        const SummaryAssemblyPlace assembly = SummaryAssemblyOf(plan);
+        summary.front()["assembly"] = list(SummaryAssembly(plan, design));
+        summary.front()["note"] = {
+            {"text", AssemblyNote(plan)}, {"box", box(assembly.note)}, {"size", kAssemblyNoteSize}};
         Json tiles = Json::array();
         for (std::size_t i = 0; i < plan.wing.tiles.size(); ++i) {
           const Tile& tile = plan.wing.tiles[i];

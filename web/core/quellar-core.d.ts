@@ -215,9 +215,10 @@ export interface TemplatePlanResult {
   window: [number, number];  // the drawing's part of a tiled page, from its top-left
   pages: number;
   name: string;  // the design's name as the pages give it
-  // The summary's pages: their words (the first page's drawing and assembly
-  // map are the desktop's alone for now).
-  summary: { words: DisplayList }[];
+  // The summary's pages: their words; on the first, how the pages go
+  // together: the heading and map, and the note to wrap within its box (the
+  // first page's drawing of the wing is the desktop's alone for now).
+  summary: { words: DisplayList; assembly?: DisplayList; note?: { text: string; box: [number, number, number, number]; size: number } }[];  // size: mm
   // The half wing's tiles, in page order: the part of the wing's frame each
   // shows ([left, top, right, bottom]; x along the span, y back from the
   // root's leading edge), its neighbours' edges and registration marks, its

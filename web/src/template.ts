@@ -131,7 +131,21 @@ export function printPages(plan: TemplatePlan, g: Geometry, ribs: RibTemplate[])
     both.append(clip, group);
     return both;
   };
-  const pages: HTMLElement[] = plan.summary.map((summary) => page('resumo', '', displayListGroup(summary.words)));
+  const pages: HTMLElement[] = plan.summary.map((summary) => {
+    const parts: SVGElement[] = [displayListGroup(summary.words)];
+    if (summary.assembly) parts.push(displayListGroup(summary.assembly));
+    if (summary.note) {
+      // The note wrapped by the browser in its box, at the core's size.
+      const [left, top, right, bottom] = summary.note.box;
+      const box = svg('foreignObject', { class: 'montagem-nota', x: left, y: top, width: right - left, height: bottom - top });
+      const words = document.createElement('p');
+      words.style.cssText = `margin: 0; font: ${summary.note.size}px sans-serif;`;
+      words.textContent = summary.note.text;
+      box.append(words);
+      parts.push(box);
+    }
+    return page('resumo', '', ...parts);
+  });
   plan.tiles.forEach((tile, i) => {
     const [left, top] = tile.window;
     const wing = planformGroup(g, { colours: kPrintColours, t: kT, bothHalves: false, dimensions: true });

@@ -89,13 +89,10 @@ PlanformPaintStyle PrintStyle(const Design& design, const TemplateOptions& optio
   return style;
 }
 
-
 // The core's list drawn on the page.
 void Paint(const Page& page, const DisplayList& list) {
   PaintDisplayList(page.painter, list, QPointF(0, 0), page.scale);
 }
-
-DrawBounds BoundsOf(const QRectF& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
 
 // At every station, the CG's distance from its leading edge: a dimension
 // along the station from the leading edge to the CG, and its value.
@@ -129,62 +126,22 @@ SheetSize SheetOf(const QSizeF& size) { return {size.width(), size.height()}; }
 void PaintSummaryPage(const Page& page, const TemplatePlan& plan, const Design& design,
                       const DesignAnalysis& analysis, const TemplateOptions& options) {
   const QSizeF printable(plan.printable.width, plan.printable.height);
-  const TemplateLayout& layout = plan.wing;
-  const std::vector<std::vector<SummaryLine>>& summary = plan.summary;
-  const int rib_pages = static_cast<int>(plan.ribs.pages.size());
   const double w = printable.width();
   Paint(page, SummaryText(plan, 0, design));
   page.Text(w, 10, options.date.toString(QStringLiteral("dd/MM/yyyy")), 10,
             Qt::AlignRight | Qt::AlignTop);
 
-  const bool wide = printable.width() > printable.height();
   const double drawing = SummaryDrawingHeight(SheetOf(printable));
   PaintPlanform(page.painter, page.Rect(QRectF(0, 18, w, drawing)), design, analysis,
                 PrintStyle(design, options));
 
-  // Every result, as the report gives them: those that fit here, the rest on
-  // the pages after this one.
-  const double below_drawing = kSummaryTitle + drawing + 5;
-  double v = summary.front().empty() ? below_drawing + kSummaryHeading
-                                     : summary.front().back().top + kSummaryLinePitch;
-  const int first_tile_page = static_cast<int>(summary.size()) + 1;
-
   // How the tiles go together.
-  const double left = wide ? w * 0.5 : 0;
-  v = wide ? below_drawing : std::max(v + 4, printable.height() - 62);
-  page.Text(left, v, QStringLiteral("Montagem"), 11, Qt::AlignLeft | Qt::AlignTop, true);
-  v += 6.5;
-  const QRectF map = wide ? QRectF(left, v, w - left, (printable.height() - v) * 0.6)
-                          : QRectF(0, v, w * 0.55, printable.height() - v);
-  Paint(page, AssemblyMap(BoundsOf(map), layout, HalfWingOutline(design), -1,
-                          8 * kMillimetresPerPoint, first_tile_page));
-  const int count = static_cast<int>(layout.tiles.size());
-  QString how =
-      QStringLiteral(
-          "%1 %2 em tamanho real, numa grade de %3 × %4 (colunas × linhas) da qual só se "
-          "imprimem as folhas com parte da asa ou das marcas. Folhas vizinhas mostram a mesma "
-          "faixa de %5 mm: sobreponha-as alinhando as marcas de registro e cole. Antes de "
-          "cortar, confira as barras de calibração de cada folha: imprima em tamanho real "
-          "(100 %), sem ajuste à página.")
-          .arg(count)
-          .arg(count == 1 ? QStringLiteral("folha") : QStringLiteral("folhas"))
-          .arg(layout.columns)
-          .arg(layout.rows)
-          .arg(static_cast<int>(kTileOverlap));
-  if (rib_pages > 0) {
-    how += QStringLiteral(
-               " Depois, as nervuras de cada estação em tamanho real (páginas %1 a %2), com a "
-               "corda, o CG, a articulação dos elevons e as marcas numeradas que casam a raiz "
-               "e a ponta de cada painel.")
-               .arg(first_tile_page + count)
-               .arg(first_tile_page + count - 1 + rib_pages);
-  }
-  if (wide) {
-    page.Paragraph(QRectF(left, map.bottom() + 4, w - left, printable.height() - map.bottom() - 4),
-                   how, 9);
-  } else {
-    page.Paragraph(QRectF(w * 0.55 + 6, v, w * 0.45 - 6, printable.height() - v), how, 9);
-  }
+  const SummaryAssemblyPlace place = SummaryAssemblyOf(plan);
+  Paint(page, SummaryAssembly(plan, design));
+  const DrawBounds& note = place.note;
+  page.Paragraph(QRectF(QPointF(note.left, note.top), QPointF(note.right, note.bottom)),
+                 QString::fromStdString(AssemblyNote(plan)),
+                 kAssemblyNoteSize / kMillimetresPerPoint);
 }
 
 // On a tile away from the root, the names of the lines across it (which the

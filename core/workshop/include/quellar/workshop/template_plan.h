@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "quellar/wing/design.h"
 #include "quellar/drawing/display_list.h"
+#include "quellar/wing/design.h"
 #include "quellar/workshop/summary_pages.h"
 #include "quellar/workshop/template_layout.h"
 #include "quellar/workshop/template_marks.h"
@@ -90,6 +90,27 @@ std::string SummaryPlace(const Design& design, int page, int count);
 // results over their lines; on a further one its heading, its lines and its
 // place at the foot (the drawing, the date and the assembly are the view's).
 DisplayList SummaryText(const TemplatePlan& plan, std::size_t index, const Design& design);
+
+// Where the first summary page says how the tiles go together: the heading
+// "Montagem" at `heading` (its top-left), the assembly map in `map`, the
+// note (AssemblyNote, wrapped by the view) in `note`: under the results on
+// a portrait page, beside them on a landscape one.
+struct SummaryAssemblyPlace {
+  DrawPoint heading;
+  DrawBounds map;
+  DrawBounds note;
+};
+SummaryAssemblyPlace SummaryAssemblyOf(const TemplatePlan& plan);
+
+// The heading and the map with every tile's name and page.
+DisplayList SummaryAssembly(const TemplatePlan& plan, const Design& design);
+
+// The note's text size, mm (9 pt).
+inline constexpr double kAssemblyNoteSize = 9 * kMillimetresPerPoint;
+
+// How the pages go together, in words: the tiles, the grid, the overlap,
+// the calibration, and the rib pages when there are any.
+std::string AssemblyNote(const TemplatePlan& plan);
 
 // A text's lines, empty ones left out.
 std::vector<std::string> LinesOf(const std::string& text);
