@@ -108,7 +108,11 @@ std::string FormatDesignReport(const Design& design, const DesignAnalysis& analy
 // mac, mac_y, mac_x, np_geometric, np, cl_alpha, static_margin, cg,
 // cg_aft_limit, cg_forward_limit; sections: [{airfoil, alpha_zero_lift,
 // cm_quarter}], the root's first; cm0 and alpha_zero_lift of the wing; trim:
-// {alpha, cl, speed, wing_loading, possible}; elevon: {cl_delta, cm_delta,
+// {alpha, cl, speed, wing_loading, possible}; loading: at the trim, the
+// strips from the root outward [{y, chord, cl, cl_c_over_cref,
+// induced_angle, lift_per_span}] (lift per span in N/m, null without a trim
+// speed); induced_drag: {cdi, span_efficiency} at the trim (both null
+// without a trim); elevon: {cl_delta, cm_delta,
 // table: [{deflection, alpha, cl, speed}]} with elevons; panknin: {total,
 // geometric} where it applies; and balance when weighed), full precision,
 // "." always, in millimetres, degrees, m/s and g/dm^2; null for a value the
