@@ -105,6 +105,14 @@ void AppendTrimLines(const Design& design, const DesignAnalysis& analysis, Numbe
          "Velocidade em que a asa sustenta o peso em voo no CL de equilíbrio, ao "
          "nível do mar (ar a 1,225 kg/m³)."});
   }
+  if (analysis.trims && analysis.loading && analysis.loading->span_efficiency) {
+    lines.push_back({ResultId::kInducedDrag, "Arrasto induzido",
+                     "CDi " + FormatFixed(analysis.loading->cdi, 4, format) + " · e " +
+                         FormatFixed(*analysis.loading->span_efficiency, 2, format),
+                     "Coeficiente de arrasto induzido no CL de equilíbrio (plano de Trefftz, "
+                     "malha de vórtices) e a eficiência de envergadura e: 1 para a distribuição "
+                     "elíptica de sustentação, menos quanto mais ela se afasta dela."});
+  }
   if (analysis.wing_loading) {
     lines.push_back({ResultId::kWingLoading, "Carga alar",
                      FormatFixed(*analysis.wing_loading, 1, format) + " g/dm²",

@@ -124,9 +124,9 @@ TEST(CgDesign, ShapedDesignReportsItsTrim) {
   for (const char* line :
        {"\nPerfil da raiz: NACA 23112 · α0 ", "\nPerfil do painel 1: Reflexo 11 · α0 ",
         "\nÂngulo de sustentação nula: ", "\nCm0 da asa: ", "\nEquilíbrio: α ",
-        "\nVelocidade de equilíbrio: ", "\nCarga alar: 42,5 g/dm²\n", "\nElevons: CLδ ",
-        "\nTorção recomendada (Panknin): ", "(CL de projeto 0,300)\n", "\nTabela de equilíbrio ",
-        "\n  +10°: α "}) {
+        "\nVelocidade de equilíbrio: ", "\nArrasto induzido: CDi 0,0", "\nCarga alar: 42,5 g/dm²\n",
+        "\nElevons: CLδ ", "\nTorção recomendada (Panknin): ", "(CL de projeto 0,300)\n",
+        "\nTabela de equilíbrio ", "\n  +10°: α "}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
 

@@ -32,6 +32,7 @@ enum class ResultId {
   kWingMoment,         // the wing's Cm0 (likewise)
   kTrim,               // always: the trim, or why there is none with positive lift
   kTrimSpeed,          // only when it trims with positive lift and has a flight weight
+  kInducedDrag,        // only when it trims with positive lift
   kWingLoading,        // only with a flight weight
   kElevonDerivatives,  // only with elevons
   kPanknin,            // only where Panknin's formula applies
@@ -52,7 +53,8 @@ struct ResultLine {
 // ResultId, each where its comment there says. Lengths to 0.1 mm (0.01 in
 // when the design is shown in inches), percentages to 0.1, areas in dm^2,
 // the lift slope to 0.001 per radian, weights to 0.1 g, angles to 0.01°,
-// lift and moment coefficients to 0.001 (per degree: 0.0001), speeds to
+// lift and moment coefficients to 0.001 (per degree: 0.0001; induced drag
+// 0.0001, span efficiency 0.01), speeds to
 // 0.1 m/s (and km/h), wing loadings to 0.1 g/dm^2; the format's decimal
 // separator. The weighing's lines come last, when the design has one and the
 // analysis has its result.

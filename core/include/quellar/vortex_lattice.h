@@ -123,12 +123,13 @@ struct WingLoad {
 };
 
 // One strip of the half wing's lattice and its share of each load, the
-// loads' causes numbered as LatticeCauses says. A strip's lift coefficient
-// is its lift over the dynamic pressure and its area; its induced angle is
-// half the downwash (over the speed) that the wake induces far behind the
-// wing, in the Trefftz plane, at the strip's middle: the angle by which the
-// wake tilts the flow the strip meets, positive down, in radians (lifting-
-// line theory's induced angle).
+// loads' causes numbered by the kCause constants below. A strip's lift
+// coefficient is its lift over the dynamic pressure and its area; its
+// induced angle is half the downwash (over the speed) that the wake
+// induces far behind the wing, in the Trefftz plane, at the strip's middle
+// in the spanwise parameter (SolveTrefftzWake): the angle by which the wake
+// tilts the flow the strip meets, positive down, in radians (lifting-line
+// theory's induced angle).
 struct LatticeStrip {
   double y_inner = 0, y_outer = 0;    // its edges, from the centre line
   double chord = 0;                   // its mean chord: its area over its width
