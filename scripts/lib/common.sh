@@ -41,7 +41,7 @@ ensure_locale() {
 
 # Packages every build needs.
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config libeigen3-dev nlohmann-json3-dev)
-# DXF drawings (exchange/).
+# DXF drawings (core/dxf/).
 BUILD_PACKAGES+=(libdxflib-dev)
 # The desktop program.
 UI_PACKAGES=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-liberation)
@@ -94,6 +94,20 @@ ensure_clang() {
 }
 
 build_jobs() { nproc 2>/dev/null || echo 2; }
+
+# configure_sanitized: configures build-san, the one tree built with clang
+# under AddressSanitizer and UndefinedBehaviorSanitizer, from the repository's
+# root: the core's and quellar-cg's tests (./scripts/test) and the libFuzzer
+# harnesses (scripts/fuzz) link the same instrumented core, compiled once.
+# Line tables are all the debug information the sanitizers' reports use
+# (file and line of every frame); the full set costs a quarter more compiling.
+configure_sanitized() {
+  CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DQUELLAR_BUILD_TESTS=ON -DQUELLAR_BUILD_UI=OFF -DQUELLAR_BUILD_FUZZ=ON \
+    -DQUELLAR_SANITIZE=address,undefined >/dev/null
+}
+# The libFuzzer harnesses (tests/fuzz), built in build-san.
+FUZZ_HARNESSES=(parse_int32_fuzzer format_general15_fuzzer wing_cg_fuzzer design_file_fuzzer)
 
 # configure_release: configures the Release build in build-release (no
 # tests), from the current folder (the repository's root). The same for

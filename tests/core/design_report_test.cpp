@@ -1,5 +1,5 @@
 // The report texts of a design: the Portuguese summary and the JSON object.
-#include "quellar/design_report.h"
+#include "quellar/wing/design_report.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +190,8 @@ TEST(DesignReport, InchesAndTheWeighing) {
             "Posições medidas para trás a partir do bordo de ataque da raiz.");
   EXPECT_NE(report.find("Envergadura: 39.37 in\n"), std::string::npos) << report;
   EXPECT_NE(report.find("CG: 4.12 in (17.6 % da CMA)\n"), std::string::npos) << report;
-  EXPECT_NE(report.find("Área: 40.00 dm²\n"), std::string::npos) << report;
+  // 400000 mm² is 620.0 in² (25.4² mm² an in²).
+  EXPECT_NE(report.find("Área: 620.0 in²\n"), std::string::npos) << report;
   const std::string tail =
       "Balanceamento: peso total 600.0 g, CG medido em 3.80 in (margem estática 14.0 %)\n"
       "Lastro: acrescente 12.3 g em -2.36 in\n"

@@ -6,7 +6,7 @@
 
 #include <variant>
 
-#include "quellar/vortex_lattice.h"
+#include "quellar/wing/vortex_lattice.h"
 
 namespace quellar {
 

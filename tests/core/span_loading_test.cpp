@@ -1,7 +1,7 @@
 // The spanwise loading and the induced drag in the Trefftz plane: against
 // lifting-line theory's closed forms for the elliptic wing, against AVL on
 // the same geometry, and at the trim of a design.
-#include "quellar/span_loading.h"
+#include "quellar/wing/span_loading.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <variant>
 #include <vector>
 
-#include "quellar/design.h"
-#include "quellar/trim.h"
-#include "quellar/vortex_lattice.h"
+#include "quellar/wing/design.h"
+#include "quellar/wing/trim.h"
+#include "quellar/wing/vortex_lattice.h"
 #include "solve_wing.h"
 
 namespace quellar {

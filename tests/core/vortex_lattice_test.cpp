@@ -1,6 +1,6 @@
 // The vortex-lattice neutral point and lift slope against published results,
 // and the invariances every planform method must keep.
-#include "quellar/vortex_lattice.h"
+#include "quellar/wing/vortex_lattice.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +116,7 @@ TEST(VortexLattice, DefaultLatticeIsWithinATenthOfAPercentOfTheMac) {
   const std::uint64_t seed = testing::Seed();
   std::printf("seed %" PRIu64 " (QUELLAR_SEED to replay)\n", seed);
   const LatticeOptions finer = {6, 24};
-  const std::vector<Planform> wings = testing::RandomWings(seed, 16);
+  const std::vector<Planform> wings = testing::RandomWings(seed, testing::DrawCount(16));
   for (std::size_t w = 0; w < wings.size(); ++w) {
     SCOPED_TRACE("wing " + std::to_string(w) + ", seed " + std::to_string(seed));
     const double np = SolveVortexLattice(wings[w]).np;
