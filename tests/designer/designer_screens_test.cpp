@@ -204,15 +204,17 @@ class DesignerScreensTest : public QObject {
                             .arg(results->viewport()->height())));
   }
 
-  // After an edit and after a weighing, every wrapped result keeps all its
-  // lines: at 800 x 600 a margin of -5 left the results pane's labels at
-  // their former heights ("Faixa do CG …: 84,6 mm a" without its end) and
+  // Opened from the calculator, after an edit and after a weighing, every
+  // wrapped result keeps all its lines: at 800 x 600 a margin of -5 left the
+  // results pane's labels lower than their text ("Faixa do CG …: 84,6 mm a" without its end) and
   // cut the balance tab's "-8,2 % da CMA: instável" in half.
   void resultsStayWholeAfterEdits() {
     quellar::Design design;
     design.planform.root_chord = 250;
     design.planform.panels = {{500, 150, 150}};
     auto window = Show(design);
+    // Opened from the calculator's 250/150/150, whose CGs it weighs.
+    window->presenter().SetCalculatorCgs(quellar::CalculatorCgs{119.791666666667, 107.8125});
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_VERIFY(window->frameGeometry() != window->geometry());
     auto* results = Child(*window, "results");

@@ -1,7 +1,7 @@
 #include "results_panel.h"
 
 #include <QFontMetrics>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -17,8 +17,8 @@ namespace {
 
 constexpr ResultId kLastResult = ResultId::kBattery;
 
-QFormLayout* FormOf(QWidget* panel) {
-  return static_cast<QFormLayout*>(panel->layout()->itemAt(0)->layout());
+QGridLayout* GridOf(QWidget* panel) {
+  return static_cast<QGridLayout*>(panel->layout()->itemAt(0)->layout());
 }
 
 }  // namespace
@@ -60,9 +60,12 @@ QString ResultsPanel::ObjectName(ResultId id, int repeat) {
 ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("results"));
   auto* column = new QVBoxLayout(this);
-  auto* form = new QFormLayout;
-  form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  column->addLayout(form);
+  // Captions and values in a grid rather than a form layout: a form layout
+  // reckoned its wrapped values' heights short (at 800 x 600 every
+  // two-line value lost its last line once the calculator's CGs were shown).
+  auto* grid = new QGridLayout;
+  grid->setColumnStretch(1, 1);
+  column->addLayout(grid);
 
   trim_box_ = new QGroupBox(QStringLiteral("Equilíbrio com os elevons"), this);
   trim_box_->setObjectName(QStringLiteral("trimBox"));
@@ -126,7 +129,7 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void ResultsPanel::SetResults(const std::vector<ResultLine>& lines) {
-  QFormLayout* form = FormOf(this);
+  QGridLayout* grid = GridOf(this);
   while (rows_.size() < lines.size()) {
     Row row;
     row.value = new QLabel(this);
@@ -134,7 +137,9 @@ void ResultsPanel::SetResults(const std::vector<ResultLine>& lines) {
     row.value->setWordWrap(true);
     row.caption = new QLabel(this);
     row.caption->setBuddy(row.value);
-    form->addRow(row.caption, row.value);
+    const int at = static_cast<int>(rows_.size());
+    grid->addWidget(row.caption, at, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(row.value, at, 1);
     rows_.push_back(row);
   }
   std::map<ResultId, int> seen;
@@ -154,7 +159,8 @@ void ResultsPanel::SetResults(const std::vector<ResultLine>& lines) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     // A hidden row has no name a test or a screen reader could find it by.
     if (i >= lines.size()) rows_[i].value->setObjectName(QString());
-    form->setRowVisible(static_cast<int>(i), i < lines.size());
+    rows_[i].caption->setVisible(i < lines.size());
+    rows_[i].value->setVisible(i < lines.size());
   }
 }
 
