@@ -157,6 +157,11 @@ std::string MarginOfMac(double static_margin, NumberFormat format) {
   return Percent(static_margin, format) + " da CMA" + StabilityNote(static_margin);
 }
 
+std::string TargetCgText(double cg, double static_margin, LengthUnit units, NumberFormat format) {
+  return ResultLength(cg, units, format) + " (margem de " + Percent(static_margin, format) +
+         StabilityNote(static_margin) + ")";
+}
+
 std::string ResultArea(double square_mm, LengthUnit units, NumberFormat format) {
   return units == LengthUnit::kInch
              ? FormatFixed(square_mm / (kMillimetresPerInch * kMillimetresPerInch), 1, format) +

@@ -397,6 +397,9 @@ TEST(DesignReport, UnstableWingsAreCalledSoWithTheFixFirst) {
     const bool unstable = margin < 0;
     EXPECT_EQ(LineOf(lines, ResultId::kStaticMargin).value,
               unstable ? "-5,0 % da CMA: instável" : "10,0 % da CMA");
+    // The balance tab's target CG, as the calculator-opened run showed it.
+    EXPECT_EQ(TargetCgText(a.cg, margin, design.units, {','}),
+              unstable ? "125,5 mm (margem de -5,0 %: instável)" : "94,8 mm (margem de 10,0 %)");
     EXPECT_EQ(LineOf(lines, ResultId::kTrim).value == kUnstableAdvice, unstable);
     EXPECT_EQ(a.trims, !unstable && a.trim && a.trim->cl > 0);
     EXPECT_FALSE(unstable && a.trim_speed);

@@ -236,6 +236,9 @@ class DesignerScreensTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto* balance = Child(*window, "balancePanel");
     QTRY_VERIFY(!Child<QLabel>(*window, "balanceMargin")->text().isEmpty());
+    // The chosen margin is behind the NP: the target CG says so in words.
+    const QString target = Child<QLabel>(*window, "balanceTarget")->text();
+    QVERIFY2(target.endsWith(QStringLiteral("%: instável)")), qPrintable(target));
     QTRY_VERIFY2(CutWrappedLabel(*balance).isEmpty(), qPrintable(CutWrappedLabel(*balance)));
     QTRY_VERIFY2(CutWrappedLabel(*results).isEmpty(), qPrintable(CutWrappedLabel(*results)));
   }

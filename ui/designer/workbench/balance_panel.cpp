@@ -140,9 +140,8 @@ void BalancePanel::ShowResults() {
     target_->setText(QStringLiteral("corrija o projeto para ver os resultados"));
     return;
   }
-  target_->setText(QStringLiteral("%1 (margem de %2 %)")
-                       .arg(text(ResultLength(analysis->cg, design.units, format)),
-                            text(FormatFixed(analysis->static_margin, 1, format))));
+  target_->setText(
+      text(TargetCgText(analysis->cg, analysis->static_margin, design.units, format)));
   if (!design.balance || !analysis->balance) {
     ballast_->setText(QStringLiteral("pese o modelo pronto em dois apoios e digite as leituras"));
     return;

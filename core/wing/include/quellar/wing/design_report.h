@@ -80,6 +80,10 @@ std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnal
 // CMA: instável".
 std::string MarginOfMac(double static_margin, NumberFormat format);
 
+// The CG a chosen static margin gives, as the balance tab writes it:
+// "94,8 mm (margem de 10,0 %)", "125,5 mm (margem de -5,0 %: instável)".
+std::string TargetCgText(double cg, double static_margin, LengthUnit units, NumberFormat format);
+
 // A length as the results write it: "187,5 mm", "7,38 in".
 std::string ResultLength(double mm, LengthUnit units, NumberFormat format);
 
