@@ -39,7 +39,7 @@ std::array<double, 2> Residuals(const LaminarStation& a, double xi, double ue, d
 }
 
 LaminarStation Station(double xi, double ue, double theta, double h, double reynolds, double n) {
-  return {xi, ue, theta, h, 2 * LaminarFriction(h) / (reynolds * ue * theta), n};
+  return {{xi, ue, theta, h, 2 * LaminarFriction(h) / (reynolds * ue * theta)}, n};
 }
 
 }  // namespace

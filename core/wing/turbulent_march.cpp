@@ -94,7 +94,7 @@ std::variant<TurbulentMarch, std::string> MarchTurbulent(const TurbulentStation&
     }
     const double c_tau = std::exp(u(2));
     march.stations.push_back(
-        {xi[k], ue[k], theta, u(1), c_tau, TurbulentFriction(u(1), reynolds * ue[k] * theta)});
+        {{xi[k], ue[k], theta, u(1), TurbulentFriction(u(1), reynolds * ue[k] * theta)}, c_tau});
     march.end_xi = xi[k];
   }
   return march;

@@ -24,8 +24,8 @@ TurbulentMarch FlatPlate(double shear_fraction) {
     ue.push_back(1);
   }
   const double theta = 0.01 * 0.037 * std::pow(kReynolds * 0.01, -0.2);
-  const TurbulentStation start{
-      0.01, 1, theta, 1.4, shear_fraction * EquilibriumShear(1.4, kReynolds * theta), 0};
+  const TurbulentStation start{{0.01, 1, theta, 1.4, 0},
+                               shear_fraction * EquilibriumShear(1.4, kReynolds * theta)};
   auto marched = MarchTurbulent(start, xi, ue, kReynolds);
   EXPECT_TRUE(std::holds_alternative<TurbulentMarch>(marched));
   return std::get<TurbulentMarch>(marched);
@@ -74,10 +74,10 @@ TEST(TurbulentBoundaryLayer, ShearStressLagsTowardsItsEquilibrium) {
 
 TEST(TurbulentBoundaryLayer, InvalidStartsAreRefused) {
   const std::vector<double> xi{0.2, 0.3}, ue{1, 1};
-  for (const TurbulentStation& start :
-       {TurbulentStation{0.1, 1, 0, 1.4, 0.001, 0}, TurbulentStation{0.1, 1, 1e-4, 3.5, 0.001, 0},
-        TurbulentStation{0.1, 1, 1e-4, 1.4, 0, 0},
-        TurbulentStation{0.25, 1, 1e-4, 1.4, 0.001, 0}}) {
+  for (const TurbulentStation& start : {TurbulentStation{{0.1, 1, 0, 1.4, 0}, 0.001},
+                                        TurbulentStation{{0.1, 1, 1e-4, 3.5, 0}, 0.001},
+                                        TurbulentStation{{0.1, 1, 1e-4, 1.4, 0}, 0},
+                                        TurbulentStation{{0.25, 1, 1e-4, 1.4, 0}, 0.001}}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(MarchTurbulent(start, xi, ue, 1e6)));
   }
 }

@@ -10,15 +10,12 @@
 #include <variant>
 #include <vector>
 
+#include "quellar/wing/boundary_layer_point.h"
+
 namespace quellar {
 
-struct LaminarStation {
-  double xi = 0;     // distance along the surface from the stagnation point, chords
-  double ue = 0;     // edge speed, per freestream speed
-  double theta = 0;  // momentum thickness, chords
-  double h = 0;      // shape parameter delta* / theta
-  double cf = 0;     // skin-friction coefficient on the edge speed
-  double n = 0;      // amplification exponent of the most amplified wave
+struct LaminarStation : BoundaryLayerPoint {
+  double n = 0;  // amplification exponent of the most amplified wave
 };
 
 enum class LaminarEnd { kEnd, kTransition, kSeparation };

@@ -11,15 +11,12 @@
 #include <variant>
 #include <vector>
 
+#include "quellar/wing/boundary_layer_point.h"
+
 namespace quellar {
 
-struct TurbulentStation {
-  double xi = 0;     // distance along the surface from the stagnation point, chords
-  double ue = 0;     // edge speed, per freestream speed
-  double theta = 0;  // momentum thickness, chords
-  double h = 0;      // shape parameter
+struct TurbulentStation : BoundaryLayerPoint {
   double c_tau = 0;  // maximum shear-stress coefficient
-  double cf = 0;     // skin-friction coefficient on the edge speed
 };
 
 struct TurbulentMarch {
@@ -28,7 +25,7 @@ struct TurbulentMarch {
   double end_xi = 0;  // the last station reached
 };
 
-// The march from `start` (its xi, ue, theta, h and c_tau; theta > 0,
+// The march from `start` (its xi, ue, theta, h and c_tau, its cf unused; theta > 0,
 // 1.05 < h < 3, c_tau > 0) over the stations xi (strictly increasing, all
 // beyond start.xi) with edge speeds ue (> 0) at the chord Reynolds number
 // `reynolds`. Inputs out of those ranges are refused in Portuguese.
