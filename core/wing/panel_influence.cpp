@@ -55,9 +55,10 @@ double UniformSourceStream(AirfoilPoint p, AirfoilPoint a, AirfoilPoint b) {
   const double panel_angle = std::atan2(q.sin, q.cos);
   const double theta1 = angle(a) - panel_angle;
   const double theta2 = angle(b) - panel_angle;
-  // integral_0^l of the angle of (x - s, y) ds.
+  // integral_0^l of the angle of (x - s, y) ds in the panel's frame, then
+  // the panel's own angle added back for the global angle.
   const double j = (x * theta1 + y * LogOf(r1)) - ((x - l) * theta2 + y * LogOf(r2));
-  return j / kTwoPi;
+  return (j + l * panel_angle) / kTwoPi;
 }
 
 }  // namespace quellar::panel

@@ -22,9 +22,9 @@ VortexStream LinearVortexStream(AirfoilPoint p, AirfoilPoint a, AirfoilPoint b);
 // The stream function at p of a source sheet of unit strength (outflow per
 // unit length) along the panel a -> b: psi = (1 / 2 pi) * integral of the
 // polar angle of p seen from the sheet. The angle is measured with its cut
-// running downstream (+x) from the sheet, so the value is continuous for
-// every point that is not behind the panel; it is defined up to a constant
-// that is the same for all those points.
+// running downstream (+x) from each point of the sheet, in (0, 2 pi), so
+// the value is continuous for every point that is not behind the panel
+// (not level with it and downstream of it).
 double UniformSourceStream(AirfoilPoint p, AirfoilPoint a, AirfoilPoint b);
 
 }  // namespace quellar::panel
