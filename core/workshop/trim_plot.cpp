@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "quellar/numbers/decimal_text.h"
+#include "quellar/wing/cg_verdict.h"
+#include "quellar/wing/design_report.h"
 
 namespace quellar {
 namespace {
@@ -121,6 +123,25 @@ std::string TrimPlotNothingTrims(bool speeds) {
                 : "Sem equilíbrio: o CG está no ponto neutro.";
 }
 
+std::string TrimPlotNote(const DesignAnalysis& analysis, const TrimPlotScale& scale,
+                         NumberFormat format) {
+  if (!scale.speeds) return TrimPlotNoWeightNote();
+  const std::vector<TrimTableText> rows = TrimTableTexts(analysis, format);
+  std::string beyond;
+  for (std::size_t i = 0; i < scale.values.size() && i < rows.size(); ++i) {
+    if (!(scale.values[i] > scale.high)) continue;
+    if (!beyond.empty()) beyond += ", ";
+    beyond += rows[i].deflection + " " + rows[i].speed;
+  }
+  if (beyond.empty()) return {};
+  return "▲ acima de " + FormatFixed(scale.high, scale.decimals, format) + " m/s: " + beyond;
+}
+
+std::string TrimPlotEmptyText(const DesignAnalysis& analysis, const TrimPlotScale& scale) {
+  return IsUnstable(analysis.static_margin) ? std::string(kUnstableAdvice)
+                                            : TrimPlotNothingTrims(scale.speeds);
+}
+
 std::string TrimPlotCaption() {
   return "Deflexão dos elevons em graus: positiva com o bordo de fuga para baixo, negativa com "
          "ele para cima (mais reflexo). Cada ponto é o equilíbrio com essa deflexão.";
@@ -186,7 +207,7 @@ DisplayList TrimPlotDrawing(const DesignAnalysis& analysis, NumberFormat format,
   // The points, joined where neighbouring rows both have one.
   const auto& values = scale.values;
   if (std::none_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); })) {
-    list.Text(Label(TrimPlotNothingTrims(scale.speeds), {(left + right) / 2, (top + bottom) / 2}, t,
+    list.Text(Label(TrimPlotEmptyText(analysis, scale), {(left + right) / 2, (top + bottom) / 2}, t,
                     TextAnchor::kMiddle, TextBaseline::kMiddle));
     return list;
   }

@@ -48,6 +48,9 @@ UI_PACKAGES=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-libera
 # The X11 event structures the windows read while the window manager frames
 # them (headers only; nothing links libxcb directly).
 UI_PACKAGES+=(libxcb1-dev)
+# Qt's own words (file and print dialogs, standard buttons) in the user's
+# language, as the program loads them for its locale.
+UI_PACKAGES+=(qt6-translations-l10n)
 # Tests, fuzzing and the real-display run.
 # The clang runtime for the sanitizers and libFuzzer comes on top, by
 # ensure_clang, as its name follows clang's version.

@@ -122,6 +122,26 @@ test('after the first load the page opens and calculates with the server gone', 
   await context.close();
 });
 
+test('served as a plain download, or not found, the WebAssembly still reaches the page', async () => {
+  // Another content type: compiled once it is in; none: the embedded copy.
+  const cases = [
+    ['application/octet-stream', (route, response) => route.fulfill({ response, headers: { ...response.headers(), 'content-type': 'application/octet-stream' } })],
+    ['404', (route) => route.fulfill({ status: 404, body: '' })],
+  ];
+  for (const [name, answer] of cases) {
+    const { context, page } = await openPage(browser);
+    const asked = [];
+    page.on('request', (request) => asked.push(new URL(request.url()).pathname));
+    await page.route('**/*.wasm', async (route) => answer(route, await route.fetch()));
+    await page.goto(server.url);
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(await calculates(page), '296,666666666667', name);
+    assert.equal(asked.some((path) => path.includes('embedded')), name === '404', name);
+    assert.deepEqual(page.errors, [], name);
+    await context.close();
+  }
+});
+
 test('opened from a folder (file://) the page works without a server', async () => {
   const { context, page } = await openPage(browser, { url: pageFileUrl });
   assert.equal(await calculates(page), '296,666666666667');

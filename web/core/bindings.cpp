@@ -139,6 +139,8 @@ const char* ResultName(ResultId id) {
       return "cg";
     case ResultId::kCgRange:
       return "cg_range";
+    case ResultId::kCalculatorCg:
+      return "calculator_cg";
     case ResultId::kSectionAirfoil:
       return "section_airfoil";
     case ResultId::kZeroLiftAngle:

@@ -16,12 +16,11 @@ namespace {
 
 constexpr double kDeflectionRange = kTrimTableLimit;
 
-// The note's box across the top of a plot `width` wide, its lines wrapped.
-QRectF NoteBox(const QFontMetricsF& metrics, double width) {
+// The box of `note` across the top of a plot `width` wide, its lines wrapped.
+QRectF NoteBox(const QFontMetricsF& metrics, double width, const QString& note) {
   const double t = metrics.height();
   const QRectF box(0.4 * t, 0.2 * t, width - 0.8 * t, 10 * t);
-  return metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                              QString::fromStdString(TrimPlotNoWeightNote()));
+  return metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
 }
 
 QString ValueTitle(bool speeds) { return QString::fromStdString(TrimPlotValueTitle(speeds)); }
@@ -44,6 +43,8 @@ void TrimPlot::SetTable(const DesignAnalysis& analysis, NumberFormat format) {
   speeds_ = scale_.speeds;
   deflections_ = scale_.deflections;
   values_ = scale_.values;
+  note_ = QString::fromStdString(TrimPlotNote(analysis, scale_, format));
+  empty_text_ = QString::fromStdString(TrimPlotEmptyText(analysis, scale_));
   QString description = speeds_
                             ? QStringLiteral("Velocidade de equilíbrio por deflexão dos elevons")
                             : QStringLiteral(
@@ -71,7 +72,8 @@ TrimPlot::Frame TrimPlot::FrameAt(const QSize& size) const {
   for (double v = frame.low; v <= frame.high + frame.step / 2; v += frame.step)
     widest = std::max(widest, metrics.horizontalAdvance(FormatDecimal(v, decimals, format_)));
   const double left = 1.3 * t + widest + 0.4 * t;
-  const double top = speeds_ ? 0.6 * t : NoteBox(metrics, size.width()).bottom() + 0.6 * t;
+  const double top =
+      note_.isEmpty() ? 0.6 * t : NoteBox(metrics, size.width(), note_).bottom() + 0.6 * t;
   frame.area = QRectF(left, top, size.width() - left - 0.9 * t, size.height() - top - 2.4 * t);
   return frame;
 }
@@ -136,17 +138,16 @@ void TrimPlot::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(QPointF(-metrics.horizontalAdvance(title) / 2, 0), title);
     painter.restore();
   }
-  if (!speeds_) {
-    painter.drawText(NoteBox(metrics, width()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QString::fromStdString(TrimPlotNoWeightNote()));
+  if (!note_.isEmpty()) {
+    painter.drawText(NoteBox(metrics, width(), note_),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note_);
   }
 
   // The points, joined where neighbouring rows both have one.
   const bool any =
       std::any_of(values_.begin(), values_.end(), [](double v) { return std::isfinite(v); });
   if (!any) {
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-                     QString::fromStdString(TrimPlotNothingTrims(speeds_)));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, empty_text_);
     return;
   }
   const QColor colour = PointColour();

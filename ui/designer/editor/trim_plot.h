@@ -40,6 +40,10 @@ class TrimPlot : public QWidget {
   // axis's top at the top edge).
   QPointF PointAt(double deflection, double value) const;
 
+  // The note across the plot's top (the core's TrimPlotNote: the flight
+  // weight asked for, or the speeds beyond the axis); "" when there is none.
+  const QString& Note() const { return note_; }
+
   // The points' colour.
   static QColor PointColour();
 
@@ -63,6 +67,8 @@ class TrimPlot : public QWidget {
   std::vector<double> deflections_;
   std::vector<double> values_;
   bool speeds_ = true;
+  QString note_;        // TrimPlotNote
+  QString empty_text_;  // TrimPlotEmptyText: drawn where no point is
   NumberFormat format_;
 };
 

@@ -3,7 +3,8 @@
 // asking for the weight. A point for each deflection of the trim table
 // where the wing flies with positive lift, joined where they follow one
 // another. The speed axis ends at most at three times the lowest speed: a
-// speed beyond (the lift near zero) is a triangle at its top edge.
+// speed beyond (the lift near zero) is a triangle at its top edge, which
+// the desktop's note explains (TrimPlotNote).
 //
 // TrimPlotScale is the value axis (the desktop's painter places it with its
 // font); TrimPlotDrawing the whole plot as a display list in millimetres,
@@ -41,6 +42,15 @@ std::string TrimPlotDeflectionTitle();
 std::string TrimPlotValueTitle(bool speeds);
 std::string TrimPlotNoWeightNote();
 std::string TrimPlotNothingTrims(bool speeds);
+
+// The note across the plot's top: TrimPlotNoWeightNote() without a flight
+// weight; with speeds above the axis, which ones, in the trim table's words
+// ("▲ acima de 40 m/s: +2° 55,1 m/s"); "" otherwise.
+std::string TrimPlotNote(const DesignAnalysis& analysis, const TrimPlotScale& scale,
+                         NumberFormat format);
+// The line drawn where no point is: kUnstableAdvice for a CG behind the NP,
+// otherwise TrimPlotNothingTrims(scale.speeds).
+std::string TrimPlotEmptyText(const DesignAnalysis& analysis, const TrimPlotScale& scale);
 
 // The elevons' sign convention as a sentence.
 std::string TrimPlotCaption();
