@@ -1,10 +1,8 @@
 #include "wing_designer.h"
 
-#include <cstdint>
 #include <memory>
 
 #include "designer_window.h"
-#include "quellar/parse_int32.h"
 #include "starting_designs.h"
 #include "toolkit/application.h"
 
@@ -12,14 +10,8 @@ namespace quellar {
 
 std::optional<Design> DesignFromCalculatorTexts(const QString& root, const QString& tip,
                                                 const QString& sweep) {
-  std::int32_t values[3] = {};
-  const QString* texts[3] = {&root, &tip, &sweep};
-  for (int i = 0; i < 3; ++i) {
-    if (!TryParseInt32Text(texts[i]->toStdString(), &values[i])) return std::nullopt;
-  }
-  Design design = designer::DesignFromCalculator(values[0], values[1], values[2]);
-  if (ValidatePlanform(design.planform)) return std::nullopt;
-  return design;
+  return quellar::DesignFromCalculatorTexts(root.toStdString(), tip.toStdString(),
+                                            sweep.toStdString());
 }
 
 designer::DesignerWindow& ShowWingDesigner(ui::Application& application,

@@ -229,6 +229,21 @@ void DesignInputs::SelectPanel(int row) {
   panel_view_->setCurrentIndex(panel_model_->index(row, column));
 }
 
+QWidget* DesignInputs::ShowField(FieldId field) {
+  const int rows = panel_model_->rowCount();
+  for (int column = 0;
+       column < PanelTableModel::kColumnCount && field.panel >= 1 && field.panel <= rows;
+       ++column) {
+    if (PanelTableModel::FieldAt(field.panel - 1, column) != field) continue;
+    panel_view_->setCurrentIndex(panel_model_->index(field.panel - 1, column));
+    return panel_view_;
+  }
+  if (field.field != Field::kAirfoil && field.field != Field::kTwist) return nullptr;
+  if (field.panel > 0) SelectPanel(field.panel - 1);
+  ShowSection(field.panel);
+  return field.field == Field::kAirfoil ? static_cast<QWidget*>(airfoil_box_) : twist_edit_;
+}
+
 void DesignInputs::EditFirstSpan() {
   const QModelIndex span = panel_model_->index(0, PanelTableModel::kSpan);
   panel_view_->setFocus();
