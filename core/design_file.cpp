@@ -457,7 +457,9 @@ Json NumberValue(double value) {
 
 }  // namespace
 
-std::variant<Design, DesignFileError> ReadDesign(std::string_view text) {
+namespace {
+
+std::variant<Design, DesignFileError> Read(std::string_view text, bool validate) {
   if (text.size() > kMaxDesignFileSize) {
     return Nowhere("o arquivo tem mais de 1 MiB e não pode ser um projeto de asa");
   }
@@ -477,6 +479,7 @@ std::variant<Design, DesignFileError> ReadDesign(std::string_view text) {
                                                 : "o texto não é JSON válido");
     }
     Design design = Reader().Read(root);
+    if (!validate) return design;
     std::optional<DesignError> invalid = ValidatePlanform(design.planform);
     if (!invalid) invalid = ValidateDesignValues(design);
     if (invalid) throw Fault{invalid->message, PathOf(*invalid)};
@@ -487,6 +490,14 @@ std::variant<Design, DesignFileError> ReadDesign(std::string_view text) {
   } catch (const std::exception&) {
     return Nowhere("o arquivo não pôde ser lido");  // memory, or a fault of this reader
   }
+}
+
+}  // namespace
+
+std::variant<Design, DesignFileError> ReadDesign(std::string_view text) { return Read(text, true); }
+
+std::variant<Design, DesignFileError> ReadDesignValues(std::string_view text) {
+  return Read(text, false);
 }
 
 std::string WriteDesign(const Design& design) {

@@ -111,6 +111,7 @@ std::string InputUnit(InputField field, LengthUnit units) {
 }
 
 std::string InputKey(InputId id) {
+  if (id.field == kWeighing) return "balance";
   const InputSpec* spec = SpecOf(id.field);
   if (spec == nullptr) return {};
   if (IsWeighingField(id.field)) return std::string("balance.") + spec->key;
@@ -125,6 +126,7 @@ std::optional<InputId> InputIdOfKey(std::string_view key) {
   const std::string_view rest = dot == std::string_view::npos ? "" : key.substr(dot + 1);
   const InputSpec* spec = nullptr;
   int panel = 0;
+  if (key == "balance") return InputId{kWeighing, 0};
   if (head == "balance") {
     spec = SpecOfKey(rest);
     if (spec == nullptr || !IsWeighingField(spec->field)) return std::nullopt;

@@ -57,6 +57,7 @@ TEST(InputField, IdentitiesRoundTripThroughKeysPathsAndTheFile) {
     EXPECT_EQ(InputPath(c.id), c.path);
     EXPECT_EQ(InputIdOfPath(c.path), c.id);
   }
+  EXPECT_EQ(InputIdOfKey("balance"), (InputId{kWeighing}));
   // The angle's cell is the sweep's value; keys that name nothing.
   EXPECT_EQ(InputPath({kSweepAngle, 3}), "panels[2].sweep");
   for (const char* key : {"", "panel.0.span", "panel.2", "panel.x.span", "root.span",
@@ -88,7 +89,7 @@ TEST(InputField, AFileFaultNamesItsPathAndBox) {
            "panels":[{"span":500,"tip_chord":150,"sweep":150}],
            "balance":{"front_weight":-1,"front_position":0,"rear_weight":1,"rear_position":9,
                       "ballast_position":0}})",
-       "balance", ""},
+       "balance", "balance"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -113,7 +113,10 @@ void BalancePanel::ShowResults() {
   const Design& design = presenter_->document().design();
   for (std::size_t i = 0; i < std::size(kBoxes); ++i)
     unit_labels_[i]->setText(QString::fromStdString(InputUnit(kBoxes[i].field, design.units)));
-  clear_->setEnabled(design.balance.has_value());
+  // Something to clear: a weighing, or a reading typed towards one.
+  bool typed = false;
+  for (const Box& box : kBoxes) typed = typed || !presenter_->Text({box.field}).isEmpty();
+  clear_->setEnabled(design.balance.has_value() || typed);
   const std::optional<DesignAnalysis>& analysis = presenter_->analysis();
   const bool current = !presenter_->document().error() && analysis;
   const BalanceAidTexts texts =

@@ -2,7 +2,7 @@
 // address names (#calculadora, #projeto, #balanceamento, #gabarito).
 import diagram from '../../assets/wing_diagram.jpg';
 import { BalanceAid } from './balance';
-import { calculatorNumbers, setUpCalculator } from './calculator';
+import { calculatorTexts, setUpCalculator } from './calculator';
 import { loadCore } from './core';
 import { Designer } from './designer';
 import { byId } from './dom';
@@ -48,7 +48,7 @@ async function start(): Promise<void> {
   byId('version').textContent = `Quellar ${core.version()}`;
 
   const state = new DesignState(core, sep, kept);
-  new Designer(state, { calculatorNumbers });
+  new Designer(state, { calculatorTexts });
   new BalanceAid(state);
   new TemplateView(state);
   document.body.dataset.designer = 'true';

@@ -49,6 +49,12 @@ struct DesignFileError {
 // returned is valid. Never throws.
 std::variant<Design, DesignFileError> ReadDesign(std::string_view text);
 
+// The same reading, but a design whose values ValidatePlanform or
+// ValidateDesignValues refuse is returned as it is (the file's structure,
+// types and imported contours are checked as ReadDesign checks them): the
+// design a view keeps while a box holds a refused value.
+std::variant<Design, DesignFileError> ReadDesignValues(std::string_view text);
+
 // A stable, readable text (fixed key order, two-space indent, an imported
 // contour's points one [x, z] pair a line, whole numbers without a
 // fraction, others in the shortest digits that round-trip, final line

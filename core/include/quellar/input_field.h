@@ -98,8 +98,8 @@ int InputDecimals(InputField field, LengthUnit units);
 std::string InputUnit(InputField field, LengthUnit units);
 
 // The identity as every view spells it: "root_chord", "design_cl",
-// "panel.2.span", "root.twist", "balance.front_weight"; "" for kNone and the
-// groups. InputIdOfKey reads it back (nullopt for anything else).
+// "panel.2.span", "root.twist", "balance.front_weight", "balance" for the
+// weighing as a whole; "" for kNone and the list of panels. InputIdOfKey reads it back (nullopt for anything else).
 std::string InputKey(InputId id);
 std::optional<InputId> InputIdOfKey(std::string_view key);
 
