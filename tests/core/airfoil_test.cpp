@@ -10,10 +10,10 @@
 #include <variant>
 #include <vector>
 
-#include "quellar/airfoil.h"
-#include "quellar/airfoil_dat.h"
-#include "quellar/naca.h"
-#include "quellar/thin_airfoil.h"
+#include "quellar/wing/airfoil.h"
+#include "quellar/wing/airfoil_dat.h"
+#include "quellar/wing/naca.h"
+#include "quellar/wing/thin_airfoil.h"
 
 namespace quellar {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <variant>
 
-#include "quellar/decimal_text.h"
-#include "quellar/design_edits.h"
-#include "quellar/design_file.h"
-#include "quellar/input_field.h"
-#include "quellar/input_form.h"
-#include "quellar/input_value.h"
+#include "quellar/numbers/decimal_text.h"
+#include "quellar/wing/design_edits.h"
+#include "quellar/files/design_file.h"
+#include "quellar/wing/input_field.h"
+#include "quellar/wing/input_form.h"
+#include "quellar/wing/input_value.h"
 
 namespace quellar {
 namespace {

@@ -10,13 +10,13 @@
 #include <variant>
 
 #include "answer.h"
-#include "quellar/balance_aid.h"
-#include "quellar/design.h"
-#include "quellar/design_edits.h"
-#include "quellar/design_file.h"
-#include "quellar/input_field.h"
-#include "quellar/input_form.h"
-#include "quellar/section_inputs.h"
+#include "quellar/wing/balance_aid.h"
+#include "quellar/wing/design.h"
+#include "quellar/wing/design_edits.h"
+#include "quellar/files/design_file.h"
+#include "quellar/wing/input_field.h"
+#include "quellar/wing/input_form.h"
+#include "quellar/wing/section_inputs.h"
 
 namespace quellar::web {
 namespace {
