@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <utility>
 
+#include "quellar/numbers/parse_int32.h"
 #include "quellar/wing/airfoil_dat.h"
 #include "quellar/wing/input_value.h"
-#include "quellar/numbers/parse_int32.h"
 
 namespace quellar {
 namespace {

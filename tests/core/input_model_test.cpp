@@ -6,9 +6,9 @@
 #include <string>
 #include <variant>
 
+#include "quellar/files/design_file.h"
 #include "quellar/numbers/decimal_text.h"
 #include "quellar/wing/design_edits.h"
-#include "quellar/files/design_file.h"
 #include "quellar/wing/input_field.h"
 #include "quellar/wing/input_form.h"
 #include "quellar/wing/input_value.h"

@@ -27,6 +27,7 @@ export const version = () => core.version();
 // the edits.
 export const inputForm = (sep) => new core.InputForm(sep);
 export const addPanel = (text, row) => JSON.parse(core.addPanel(text, row));
+export const removePanel = (text, row) => JSON.parse(core.removePanel(text, row));
 export const startingDesign = (root, tip, sweep) => JSON.parse(core.startingDesign(root, tip, sweep));
 export const balanceAid = (text, problem, sep) => JSON.parse(core.balanceAid(text, problem, sep));
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "quellar/input_field.h"
+#include "quellar/wing/input_field.h"
 
 class QAction;
 class QMainWindow;

@@ -17,18 +17,18 @@
 #include <vector>
 
 #include "answer.h"
-#include "quellar/wing/airfoil_dat.h"
-#include "quellar/wing/input_field.h"
-#include "quellar/wing/balance.h"
+#include "quellar/calculator/wing_cg.h"
+#include "quellar/files/design_file.h"
 #include "quellar/numbers/decimal_text.h"
+#include "quellar/numbers/errors.h"
+#include "quellar/wing/airfoil_dat.h"
+#include "quellar/wing/balance.h"
 #include "quellar/wing/design.h"
 #include "quellar/wing/design_edits.h"
-#include "quellar/files/design_file.h"
 #include "quellar/wing/design_report.h"
-#include "quellar/numbers/errors.h"
+#include "quellar/wing/input_field.h"
 #include "quellar/workshop/planform_drawing.h"
 #include "quellar/workshop/rib_template.h"
-#include "quellar/calculator/wing_cg.h"
 
 namespace quellar::web {
 namespace {

@@ -10,10 +10,10 @@
 #include <variant>
 
 #include "answer.h"
+#include "quellar/files/design_file.h"
 #include "quellar/wing/balance_aid.h"
 #include "quellar/wing/design.h"
 #include "quellar/wing/design_edits.h"
-#include "quellar/files/design_file.h"
 #include "quellar/wing/input_field.h"
 #include "quellar/wing/input_form.h"
 #include "quellar/wing/section_inputs.h"
@@ -43,15 +43,15 @@ std::optional<DesignError> ErrorOf(const Design& design) {
 // Every box the page shows for `design`.
 std::vector<InputId> BoxesOf(const Design& design) {
   using enum InputField;
-  std::vector<InputId> boxes = {{kName},         {kUnits},  {kRootChord},   {kStaticMargin},
-                                {kFlightWeight}, {kDesignLift}, {kTwist, 0}, {kAirfoil, 0}};
+  std::vector<InputId> boxes = {{kName},         {kUnits},      {kRootChord}, {kStaticMargin},
+                                {kFlightWeight}, {kDesignLift}, {kTwist, 0},  {kAirfoil, 0}};
   const int panels = static_cast<int>(design.planform.panels.size());
   for (int panel = 1; panel <= panels; ++panel) {
     for (InputField field : {kSpan, kTipChord, kSweep, kSweepAngle, kTwist, kElevon, kAirfoil})
       boxes.push_back({field, panel});
   }
-  for (InputField field : {kFrontWeight, kFrontPosition, kRearWeight, kRearPosition,
-                           kBallastPosition, kBatteryWeight})
+  for (InputField field :
+       {kFrontWeight, kFrontPosition, kRearWeight, kRearPosition, kBallastPosition, kBatteryWeight})
     boxes.push_back({field});
   return boxes;
 }

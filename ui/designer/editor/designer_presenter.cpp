@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "quellar/wing/design_edits.h"
 #include "quellar/files/file_read.h"
+#include "quellar/wing/design_edits.h"
 #include "quellar/wing/section_inputs.h"
 
 namespace quellar::designer {

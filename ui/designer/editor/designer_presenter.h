@@ -19,10 +19,10 @@
 
 #include "design_document.h"
 #include "field_id.h"
+#include "quellar/numbers/number_format.h"
 #include "quellar/wing/airfoil.h"
 #include "quellar/wing/design_report.h"
 #include "quellar/wing/input_form.h"
-#include "quellar/numbers/number_format.h"
 
 namespace quellar::designer {
 

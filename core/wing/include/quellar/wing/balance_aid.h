@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "quellar/wing/design.h"
 #include "quellar/numbers/number_format.h"
+#include "quellar/wing/design.h"
 
 namespace quellar {
 

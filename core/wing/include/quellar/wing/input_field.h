@@ -99,7 +99,8 @@ std::string InputUnit(InputField field, LengthUnit units);
 
 // The identity as every view spells it: "root_chord", "design_cl",
 // "panel.2.span", "root.twist", "balance.front_weight", "balance" for the
-// weighing as a whole; "" for kNone and the list of panels. InputIdOfKey reads it back (nullopt for anything else).
+// weighing as a whole; "" for kNone and the list of panels. InputIdOfKey reads it back (nullopt for
+// anything else).
 std::string InputKey(InputId id);
 std::optional<InputId> InputIdOfKey(std::string_view key);
 

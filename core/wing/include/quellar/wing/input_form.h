@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "quellar/numbers/number_format.h"
 #include "quellar/wing/design.h"
 #include "quellar/wing/input_field.h"
-#include "quellar/numbers/number_format.h"
 
 namespace quellar {
 

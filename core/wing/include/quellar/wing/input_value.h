@@ -9,9 +9,9 @@
 #include <string_view>
 #include <variant>
 
+#include "quellar/numbers/number_format.h"
 #include "quellar/wing/design.h"
 #include "quellar/wing/input_field.h"
-#include "quellar/numbers/number_format.h"
 
 namespace quellar {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "quellar/numbers/number_format.h"
 #include "quellar/wing/airfoil.h"
 #include "quellar/wing/design.h"
-#include "quellar/numbers/number_format.h"
 
 namespace quellar {
 
