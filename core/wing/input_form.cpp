@@ -169,6 +169,15 @@ std::string ProblemListText(const std::vector<InputProblem>& problems) {
   return text;
 }
 
+std::string UnitsChangeName(LengthUnit units) {
+  return units == LengthUnit::kInch ? "mostrar em polegadas" : "mostrar em milímetros";
+}
+
+std::string MarginBandNote() {
+  return "recomendado: " + FormatTrimmed(kStaticMarginLow, 0, NumberFormat{}) + " a " +
+         FormatTrimmed(kStaticMarginHigh, 0, NumberFormat{}) + " %";
+}
+
 std::string InputChangeName(InputId id) {
   if (IsWeighingField(id.field) || id.field == InputField::kWeighing) return "alterar a pesagem";
   const InputSpec* spec = SpecOf(id.field);

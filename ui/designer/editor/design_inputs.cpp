@@ -17,6 +17,7 @@
 #include "length_text.h"
 #include "margin_gauge.h"
 #include "panel_table_model.h"
+#include "quellar/wing/input_form.h"
 
 namespace quellar::designer {
 
@@ -53,7 +54,7 @@ DesignInputs::DesignInputs(DesignerPresenter* presenter, QWidget* parent)
   add_edit("staticMarginEdit", {Field::kStaticMargin},
            QStringLiteral("&Margem estática (% da CMA):"));
   gauge_ = new MarginGauge;
-  auto* band_label = new QLabel(QStringLiteral("recomendado: 5 a 15 %"));
+  auto* band_label = new QLabel(QString::fromStdString(MarginBandNote()));
   band_label->setObjectName(QStringLiteral("marginBandLabel"));
   auto* band_row = new QHBoxLayout;
   band_row->addWidget(gauge_, 1);

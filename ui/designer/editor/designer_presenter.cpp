@@ -73,10 +73,7 @@ void DesignerPresenter::SetUnits(LengthUnit units) {
   after.units = units;
   // Every length is shown anew in the new unit.
   form_.ForgetAll();
-  Take(after,
-       units == LengthUnit::kInch ? QStringLiteral("mostrar em polegadas")
-                                  : QStringLiteral("mostrar em milímetros"),
-       {Field::kUnits});
+  Take(after, Q(UnitsChangeName(units)), {Field::kUnits});
   document_->EndTyping();
 }
 

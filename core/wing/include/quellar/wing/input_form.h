@@ -82,6 +82,14 @@ std::string ProblemSummary(const std::vector<InputProblem>& problems);
 // Every problem, one a line, for a tooltip or a list.
 std::string ProblemListText(const std::vector<InputProblem>& problems);
 
+// The undo step's name for showing the design in `units`: "mostrar em
+// polegadas", "mostrar em milímetros".
+std::string UnitsChangeName(LengthUnit units);
+
+// The recommended static-margin band as the margin box's note says it:
+// "recomendado: 5 a 15 %".
+std::string MarginBandNote();
+
 // The undo step's name for a change of the box: "alterar a torção do
 // painel 2", "alterar a pesagem", "alterar a corda da raiz".
 std::string InputChangeName(InputId id);
