@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         return WriteStandardOutput("quellar-cg " QUELLAR_VERSION "\n") ? 0 : 1;
       case Mode::kUsageError:
         WriteAll(STDERR_FILENO, kUsage);
-        WriteAll(STDERR_FILENO, "Try 'quellar-cg --help' for more.\n");
+        WriteAll(STDERR_FILENO, "Veja 'quellar-cg --help'.\n");
         return 2;
     }
   } catch (const std::bad_alloc&) {

@@ -29,7 +29,7 @@ BalanceAidTexts BalanceAid(const Design& design, const std::optional<DesignAnaly
   if (result.verdict != BalanceVerdict::kNoWeight) {
     texts.measured_cg =
         ResultLength(result.measured_cg, design.units, format) + " do bordo de ataque da raiz";
-    texts.margin = FormatFixed(result.static_margin, 1, format) + " % da CMA";
+    texts.margin = MarginOfMac(result.static_margin, format);
     texts.gauge_margin = result.static_margin;
   }
   texts.ballast = BallastAdvice(result, readings, analysis->cg, design.units, format);

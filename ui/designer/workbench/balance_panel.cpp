@@ -35,7 +35,6 @@ BalancePanel::BalancePanel(DesignerPresenter* presenter, QWidget* parent)
     : QWidget(parent), presenter_(presenter) {
   setObjectName(QStringLiteral("balancePanel"));
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
   auto* intro = new QLabel(
       QStringLiteral("Apoie o modelo pronto em duas balanças (ou numa balança e num ponto fixo) "
                      "e digite o que cada uma marca e onde está, a partir do bordo de ataque da "
