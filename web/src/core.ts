@@ -9,9 +9,11 @@ import type {
   BoxesResult,
   CalculatorNotesResult,
   Failure,
+  PaperResult,
   QuellarCore,
   RibSettings,
   RibTemplatesResult,
+  TemplatePlanResult,
 } from 'quellar-core';
 
 export type Separator = ',' | '.';
@@ -26,6 +28,7 @@ export type BalanceAnswer = Omit<BalanceResult, 'ok'>;
 export type RibTemplates = Omit<RibTemplatesResult, 'ok'>;
 export type Boxes = Omit<BoxesResult, 'ok'>;
 export type BalanceAidTexts = Omit<BalanceAidResult, 'ok'>;
+export type TemplatePlan = Omit<TemplatePlanResult, 'ok'>;
 
 // The design as its file holds it (millimetres, grams, degrees).
 export interface Section {
@@ -70,6 +73,9 @@ export interface Core {
   balance(fileText: string, readings: Partial<Readings>, sep: Separator): Answer<BalanceAnswer>;
   ribTemplates(fileText: string, settings: RibSettings, sep: Separator): Answer<RibTemplates>;
   importAirfoil(fileText: string, datText: string): Answer<{ name: string; text: string }>;
+  templatePlan(fileText: string, settings: RibSettings, language: string, sep: Separator): Answer<TemplatePlan>;
+  // The customary paper of the browser's language.
+  paper(language: string): Omit<PaperResult, 'ok'>;
   version(): string;
   // The input model (see quellar-core.d.ts).
   inputForm(sep: Separator): InputForm;
@@ -116,6 +122,8 @@ function wrap(module: QuellarCore): Core {
     balance: (text, readings, sep) => parsed(module.balance(text, JSON.stringify(readings), sep)),
     ribTemplates: (text, settings, sep) => parsed(module.ribTemplates(text, JSON.stringify(settings), sep)),
     importAirfoil: (text, dat) => parsed(module.importAirfoil(text, dat)),
+    templatePlan: (text, settings, language, sep) => parsed(module.templatePlan(text, JSON.stringify(settings), language, sep)),
+    paper: (language) => JSON.parse(module.paper(language)) as PaperResult,
     version: () => module.version(),
     inputForm: (sep) => {
       const form = new module.InputForm(sep);
