@@ -1,19 +1,32 @@
 #include "arguments.h"
 
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+
+#include "output.h"
+#include "quellar/decimal_text.h"
+#include "quellar/gcode.h"
+#include "quellar/hotwire_path.h"
+
 namespace quellar::cli {
 
-#define QUELLAR_CG_USAGE                        \
-  "Usage: quellar-cg ROOT TIP SWEEP\n"          \
-  "       quellar-cg --batch\n"                 \
-  "       quellar-cg --design FILE [--json]\n"  \
-  "       quellar-cg --export-avl FILE OUT\n"   \
-  "       quellar-cg --export-xflr5 FILE OUT\n" \
-  "       quellar-cg --export-dxf FILE OUT\n"   \
+#define QUELLAR_CG_USAGE                                  \
+  "Usage: quellar-cg ROOT TIP SWEEP\n"                    \
+  "       quellar-cg --batch\n"                           \
+  "       quellar-cg --design FILE [--json]\n"            \
+  "       quellar-cg --export-avl FILE OUT\n"             \
+  "       quellar-cg --export-xflr5 FILE OUT\n"           \
+  "       quellar-cg --export-dxf FILE OUT\n"             \
+  "       quellar-cg --export-gcode FILE OUT [OPTIONS]\n" \
   "       quellar-cg --help | --version\n"
 
 const char kUsage[] = QUELLAR_CG_USAGE;
 
-const char kHelp[] = QUELLAR_CG_USAGE
+// The help with the G-code options' defaults (KERF and the others) for
+// HelpText to fill in.
+const char kHelpTemplate[] = QUELLAR_CG_USAGE
     "\n"
     "Tells where the centre of gravity (CG) of a tapered, possibly swept flying\n"
     "wing belongs. ROOT and TIP are the root and tip chords, SWEEP is how far the\n"
@@ -46,6 +59,28 @@ const char kHelp[] = QUELLAR_CG_USAGE
     "             draw the wing design FILE 1:1 in millimetres as a DXF file OUT\n"
     "             (AutoCAD 2000): the planform, every section's rib at its chord\n"
     "             and twist, the MAC and CG marks and the ribs' names\n"
+    "  --export-gcode FILE OUT [OPTIONS]\n"
+    "             write the hot-wire cut of the wing design FILE as a G-code\n"
+    "             program OUT for a four-axis cutter, as the designer's dialog\n"
+    "             does; the options, anywhere after --export-gcode, are its\n"
+    "             settings (defaults in brackets; numbers with the locale's\n"
+    "             decimal separator or \".\"):\n"
+    "    --panel N|all         the panel to cut, or all from the root out [all]\n"
+    "    --kerf MM             the width the wire melts away [KERF]\n"
+    "    --towers MM           the distance between the towers [TOWERS]\n"
+    "    --offset MM           the block's inner face from the left tower [OFFSET]\n"
+    "    --feed MM_PER_MIN     the wire's speed [FEED]\n"
+    "    --axes xyuv|xyza      the letters of the four axes [AXES]\n"
+    "    --pivot FRACTION      the chord fraction the twist turns about, 0 the\n"
+    "                          leading edge, 1 the trailing edge [PIVOT]\n"
+    "    --points N            points on each section's outline [POINTS]\n"
+    "    --lead-in MM          the start's distance behind the trailing edge [LEAD_IN]\n"
+    "    --spar-slot POSITION:WIDTH:DEPTH\n"
+    "                          a spar's notch in the lower surface: its middle\n"
+    "                          as a chord fraction, its width and depth in mm\n"
+    "                          [none]\n"
+    "    --mirrored            the other half of the wing, its root on the\n"
+    "                          right tower\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
@@ -80,6 +115,9 @@ Command ParseCommand(int argc, const char* const* argv) {
       command.design = argv[2];
       command.output = argv[3];
     }
+  } else if (argc >= 2 && std::string_view(argv[1]) == "--export-gcode") {
+    command.mode = Mode::kExportGcode;
+    command.gcode = std::span<const char* const>(argv + 2, static_cast<std::size_t>(argc - 2));
   } else if (argc == 4) {
     command.mode = Mode::kSingle;
     command.root = argv[1];
@@ -96,6 +134,36 @@ Command ParseCommand(int argc, const char* const* argv) {
     }
   }
   return command;
+}
+
+std::string HelpText() {
+  const HotwireSettings cut;
+  const GcodeSettings gcode;
+  const auto number = [](double value) { return FormatTrimmed(value, 3, NumberFormat{'.'}); };
+  const std::pair<const char*, std::string> defaults[] = {
+      {"[KERF]", number(cut.kerf)},
+      {"[TOWERS]", number(cut.tower_distance)},
+      {"[OFFSET]", number(cut.foam_offset)},
+      {"[FEED]", number(gcode.feed)},
+      {"[AXES]", gcode.axes == GcodeAxes::kXYZA ? "xyza" : "xyuv"},
+      {"[PIVOT]", number(cut.pivot)},
+      {"[POINTS]", std::to_string(cut.points)},
+      {"[LEAD_IN]", number(cut.lead_in)}};
+  std::string help = kHelpTemplate;
+  for (const auto& [name, value] : defaults) {
+    help.replace(help.find(name), std::string_view(name).size(), "[" + value + "]");
+  }
+  return help;
+}
+
+int ReportUsageError(std::string_view complaint) {
+  if (complaint.empty()) {
+    WriteAll(STDERR_FILENO, kUsage);
+  } else {
+    Complain(complaint);
+  }
+  WriteAll(STDERR_FILENO, "Try 'quellar-cg --help' for more.\n");
+  return 2;
 }
 
 }  // namespace quellar::cli

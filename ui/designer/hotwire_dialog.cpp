@@ -46,18 +46,20 @@ HotwireChoice RememberedHotwireChoice() {
     const double value = settings.value(QLatin1String(key), fallback).toDouble(&ok);
     return ok ? value : fallback;
   };
+  const HotwireChoice defaults;
   HotwireChoice choice;
-  choice.cut.kerf = number(kKerfKey, 0.5);
-  choice.cut.tower_distance = number(kTowersKey, 1000);
-  choice.cut.foam_offset = number(kFoamKey, 100);
-  choice.cut.pivot = number(kPivotKey, 1);
-  choice.cut.points = settings.value(QLatin1String(kPointsKey), 400).toInt();
-  choice.cut.lead_in = number(kLeadInKey, 20);
-  choice.gcode.feed = number(kFeedKey, 300);
+  choice.cut.kerf = number(kKerfKey, defaults.cut.kerf);
+  choice.cut.tower_distance = number(kTowersKey, defaults.cut.tower_distance);
+  choice.cut.foam_offset = number(kFoamKey, defaults.cut.foam_offset);
+  choice.cut.pivot = number(kPivotKey, defaults.cut.pivot);
+  choice.cut.points = settings.value(QLatin1String(kPointsKey), defaults.cut.points).toInt();
+  choice.cut.lead_in = number(kLeadInKey, defaults.cut.lead_in);
+  choice.gcode.feed = number(kFeedKey, defaults.gcode.feed);
   choice.gcode.axes = settings.value(QLatin1String(kAxesKey)).toString() == QLatin1String("XYZA")
                           ? GcodeAxes::kXYZA
                           : GcodeAxes::kXYUV;
-  choice.gcode.mirrored = settings.value(QLatin1String(kMirroredKey), false).toBool();
+  choice.gcode.mirrored =
+      settings.value(QLatin1String(kMirroredKey), defaults.gcode.mirrored).toBool();
   return choice;
 }
 
