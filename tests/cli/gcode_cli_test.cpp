@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "fixtures.h"
 #include "quellar/design.h"
 #include "quellar/design_file.h"
 #include "quellar/gcode.h"
@@ -20,22 +22,11 @@
 namespace quellar::testing {
 namespace {
 
-const char kDesign[] = R"({
-  "format": "quellar-wing", "version": 2, "name": "Asa",
-  "root_chord": 250, "root": { "airfoil": "NACA 2412" },
-  "panels": [ { "span": 300, "tip_chord": 200, "sweep": 60, "airfoil": "NACA 2412" },
-              { "span": 200, "tip_chord": 150, "sweep": 90,
-                "airfoil": "NACA 23112", "twist": -2.5 } ]
-}
-)";
+// The documented version-2 example: one panel, NACA 23112 at the root, an
+// imported reflexed section at the tip.
+const char kDesign[] = "shaped.quellar";
 
 std::string Path(const std::string& name) { return ::testing::TempDir() + "quellar-gcode-" + name; }
-
-std::string WriteDesign() {
-  const std::string path = Path("asa.quellar");
-  std::ofstream(path, std::ios::binary) << kDesign;
-  return path;
-}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -52,11 +43,12 @@ ProgramRun RunCg(std::vector<std::string> args, const char* locale = "LC_ALL=C")
 std::variant<std::string, HotwireError> Core(const std::vector<int>& panels,
                                              const HotwireSettings& cut,
                                              const GcodeSettings& gcode) {
-  return FormatHotwireGcode(std::get<Design>(ReadDesign(kDesign)), panels, cut, gcode);
+  return FormatHotwireGcode(std::get<Design>(ReadDesign(fixtures::Read(kDesign))), panels, cut,
+                            gcode);
 }
 
 TEST(CgGcode, WritesTheCoresProgramForTheOptions) {
-  const std::string design = WriteDesign();
+  const std::string design = fixtures::Path(kDesign);
   const HotwireSettings every{.kerf = 0.6,
                               .tower_distance = 900,
                               .foam_offset = 150.5,
@@ -66,23 +58,22 @@ TEST(CgGcode, WritesTheCoresProgramForTheOptions) {
                               .slot = SparSlot{0.3, 6, 4}};
   const struct {
     const char* what;
-    std::vector<std::string> options;  // placed around the two files as given
+    const char* args;  // split at the spaces; FILE and OUT are the two files
     const char* locale;
     std::vector<int> panels;
     HotwireSettings cut;
     GcodeSettings gcode;
   } cases[] = {
-      {"no options: the defaults, every panel", {}, "LC_ALL=C", {}, {}, {}},
+      {"no options: the defaults, every panel", "FILE OUT", "LC_ALL=C", {}, {}, {}},
       {"every option, before, between and after the files, with the locale's comma and '.'",
-       {"--panel",  "2",   "--kerf",    "0,6", "FILE",        "--towers", "900",       "--offset",
-        "150.5",    "OUT", "--feed",    "250", "--axes",      "xyza",     "--pivot",   "0,25",
-        "--points", "120", "--lead-in", "15",  "--spar-slot", "0,3:6:4",  "--mirrored"},
+       "--panel 1 --kerf 0,6 FILE --towers 900 --offset 150.5 OUT --feed 250 --axes xyza "
+       "--pivot 0,25 --points 120 --lead-in 15 --spar-slot 0,3:6:4 --mirrored",
        "LC_ALL=pt_BR.UTF-8",
-       {2},
+       {1},
        every,
        {250, GcodeAxes::kXYZA, true}},
-      {"the later of two wins; --panel all",
-       {"FILE", "OUT", "--panel", "1", "--panel", "all", "--axes", "XYZA", "--axes", "XYUV"},
+      {"the later of two wins (panel 2 would be refused); --panel all",
+       "FILE OUT --panel 2 --panel all --axes XYZA --axes XYUV",
        "LC_ALL=C",
        {},
        {},
@@ -92,11 +83,10 @@ TEST(CgGcode, WritesTheCoresProgramForTheOptions) {
     SCOPED_TRACE(c.what);
     const std::string out = Path("asa.gcode");
     std::filesystem::remove(out);
-    std::vector<std::string> args = c.options;
-    if (args.empty()) args = {"FILE", "OUT"};
-    for (std::string& arg : args) {
-      if (arg == "FILE") arg = design;
-      if (arg == "OUT") arg = out;
+    std::vector<std::string> args;
+    std::istringstream words(c.args);
+    for (std::string word; words >> word;) {
+      args.push_back(word == "FILE" ? design : word == "OUT" ? out : word);
     }
     const ProgramRun run = RunCg(args, c.locale);
     EXPECT_EQ(run.exit_code, 0);
@@ -108,7 +98,7 @@ TEST(CgGcode, WritesTheCoresProgramForTheOptions) {
 }
 
 TEST(CgGcode, RefusalsNameTheFile) {
-  const std::string design = WriteDesign();
+  const std::string design = fixtures::Path(kDesign);
   const auto refusal = [](const HotwireSettings& cut, const GcodeSettings& gcode,
                           std::vector<int> panels = {}) {
     const auto program = Core(panels, cut, gcode);
@@ -130,7 +120,7 @@ TEST(CgGcode, RefusalsNameTheFile) {
     std::string error;  // after "quellar-cg: "
   } cases[] = {
       {{missing, Path("x.gcode")}, missing + ": o arquivo não existe"},
-      {{design, Path("x.gcode"), "--panel", "3"}, design + ": " + refusal({}, {}, {3})},
+      {{design, Path("x.gcode"), "--panel", "2"}, design + ": " + refusal({}, {}, {2})},
       {{design, Path("x.gcode"), "--kerf", "12"}, design + ": " + refusal(wide, {})},
       {{design, Path("x.gcode"), "--towers", "250"}, design + ": " + refusal(near, {})},
       {{design, Path("x.gcode"), "--spar-slot", "0.3:6:40"}, design + ": " + refusal(deep, {})},

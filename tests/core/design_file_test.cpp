@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,20 +13,13 @@
 #include <variant>
 #include <vector>
 
+#include "fixtures.h"
+
 namespace quellar {
 namespace {
 
-const char kExample[] = R"({
-  "format": "quellar-wing",
-  "version": 1,
-  "name": "Asa voadora 1200",
-  "root_chord": 250,
-  "panels": [ { "span": 500, "tip_chord": 150, "sweep": 150 } ],
-  "static_margin": 10,
-  "units": "mm",
-  "balance": { "front_weight": 412, "front_position": 40, "rear_weight": 188, "rear_position": 220, "ballast_position": -60 }
-}
-)";
+// The documented version-1 example, as the program writes it.
+std::string Example() { return fixtures::Read("asa-1200.quellar"); }
 
 // Version 2: sections, elevons, an imported airfoil, the flight weight and
 // the design lift.
@@ -85,7 +80,7 @@ void ExpectSameDesign(const Design& a, const Design& b) {
 }
 
 TEST(DesignFile, ReadsTheDocumentedExample) {
-  const Design d = ReadOk(kExample);
+  const Design d = ReadOk(Example());
   EXPECT_EQ(d.name, "Asa voadora 1200");
   EXPECT_EQ(d.planform.root_chord, 250);
   ASSERT_EQ(d.planform.panels.size(), 1u);
@@ -265,31 +260,10 @@ TEST(DesignFile, WritesAStableTextThatReadsBack) {
   ExpectSameDesign(ReadOk(text), d);
   EXPECT_EQ(WriteDesign(ReadOk(text)), text);
 
-  // The example: fixed key order, two-space indent, whole numbers without a
-  // fraction, a final line break.
-  EXPECT_EQ(WriteDesign(ReadOk(kExample)), R"({
-  "format": "quellar-wing",
-  "version": 1,
-  "name": "Asa voadora 1200",
-  "root_chord": 250,
-  "panels": [
-    {
-      "span": 500,
-      "tip_chord": 150,
-      "sweep": 150
-    }
-  ],
-  "static_margin": 10,
-  "units": "mm",
-  "balance": {
-    "front_weight": 412,
-    "front_position": 40,
-    "rear_weight": 188,
-    "rear_position": 220,
-    "ballast_position": -60
-  }
-}
-)");
+  // The example, read from one line: fixed key order, two-space indent,
+  // whole numbers without a fraction, a final line break.
+  const std::string example = Example();
+  EXPECT_EQ(WriteDesign(ReadOk(nlohmann::json::parse(example).dump())), example);
   // Shortest round-trip digits.
   EXPECT_NE(text.find("\"tip_chord\": 0.30000000000000004"), std::string::npos) << text;
   EXPECT_NE(text.find("\"sweep\": -1e-07"), std::string::npos) << text;
@@ -484,7 +458,7 @@ TEST(DesignFile, MalformedFilesGiveOneClearError) {
 }
 
 TEST(DesignFile, RefusesMoreThanOneMebibyte) {
-  std::string text = kExample;
+  std::string text = Example();
   text.insert(1, std::string(kMaxDesignFileSize - text.size(), ' '));
   EXPECT_TRUE(std::holds_alternative<Design>(ReadDesign(text)));
   text.insert(1, " ");

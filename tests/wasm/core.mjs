@@ -24,8 +24,9 @@ export const ribTemplates = (text, settings, sep) =>
 export const importAirfoil = (text, dat) => JSON.parse(core.importAirfoil(text, dat));
 export const version = () => core.version();
 
+// A design of tests/fixtures/, which every suite shares.
 export const fixture = (name) =>
-  readFileSync(new URL(`fixtures/${name}`, import.meta.url), 'utf8');
+  readFileSync(new URL(`../fixtures/${name}`, import.meta.url), 'utf8');
 
 // The separator's locale for quellar-cg, which takes its numbers' format
 // from the environment.

@@ -15,7 +15,8 @@ const { chromium } = require('playwright-core');
 
 export const dist = resolve(process.env.QUELLAR_WEB_DIST ?? join(repo, 'web/dist'));
 export const quellarCg = resolve(process.env.QUELLAR_CG ?? join(repo, 'build/bin/quellar-cg'));
-export const fixture = (name) => join(here, 'fixtures', name);
+// The path of a design of tests/fixtures/, which every suite shares.
+export const fixture = (name) => join(here, '../fixtures', name);
 export const pageFileUrl = pathToFileURL(join(dist, 'index.html')).href;
 
 if (!existsSync(join(dist, 'index.html'))) throw new Error(`no built page in ${dist} (QUELLAR_WEB_DIST)`);
