@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "naca_sections.h"
 
 namespace quellar {
 namespace {
@@ -189,16 +190,8 @@ TEST(DesignFile, FlatPlateByNameAndVersion1WhenNothingNewer) {
 
 TEST(DesignFile, Version2RoundTripKeepsEveryBit) {
   // A contour of inexact doubles (a NACA 0012 at cosine stations).
-  std::vector<AirfoilPoint> contour;
-  constexpr int kSide = 40;
-  const auto thickness = [](double x) {
-    return 0.6 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x -
-                  0.1036 * x * x * x * x);
-  };
-  for (int k = kSide; k >= -kSide; --k) {
-    const double x = (1 - std::cos(std::abs(k) * 3.141592653589793 / kSide)) / 2;
-    contour.push_back({x, k >= 0 ? thickness(x) : -thickness(x)});
-  }
+  const std::vector<AirfoilPoint> contour =
+      fixtures::SeligOrder(fixtures::NacaFourDigit(0, 0, 0.12, 40));
   Design d;
   d.name = "Asa ção";
   d.planform.root_chord = 260.1;
