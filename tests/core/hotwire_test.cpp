@@ -440,9 +440,8 @@ TEST(Hotwire, RefusesWhatCannotBeCut) {
                 .message,
             "raiz: a placa plana não tem contorno para cortar; escolha um perfil");
   with_sheet.planform.panels[0].tip.airfoil = "Chapa";
-  EXPECT_EQ(
-      std::get<HotwireError>(FormatHotwireGcode(with_sheet, {1}, Settings(0.8), {})).message,
-      "ponta do painel 1: o contorno do perfil é degenerado");
+  EXPECT_EQ(std::get<HotwireError>(FormatHotwireGcode(with_sheet, {1}, Settings(0.8), {})).message,
+            "ponta do painel 1: o contorno do perfil é degenerado");
 
   // The block between the towers, and the rest of the settings.
   const struct {
@@ -488,8 +487,8 @@ TEST(Hotwire, RefusesWhatCannotBeCut) {
     SparSlot slot;
     const std::string& message;
   } slots[] = {
-      {{0, 10, 4}, position},   {{1, 10, 4}, position},    {{-0.2, 10, 4}, position},
-      {{NAN, 10, 4}, position}, {{0.98, 10, 4}, fit},      {{0.3, 10, 0}, depth},
+      {{0, 10, 4}, position},   {{1, 10, 4}, position},  {{-0.2, 10, 4}, position},
+      {{NAN, 10, 4}, position}, {{0.98, 10, 4}, fit},    {{0.3, 10, 0}, depth},
       {{0.3, 10, -2}, depth},   {{0.3, 10, NAN}, depth},
   };
   for (const auto& c : slots) {
