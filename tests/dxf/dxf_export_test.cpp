@@ -5,9 +5,11 @@
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <numbers>
@@ -224,7 +226,8 @@ TEST(DesignDxf, FlatPlateRibIsItsChordLine) {
 }
 
 // dxflib writes to a file: the drawing goes through a temporary one, and a
-// temporary folder that is missing or takes no file is reported, not drawn.
+// temporary folder that is missing or takes no file, or a temporary file cut
+// short, is reported, not drawn.
 TEST(DesignDxf, TemporaryFileFailuresAreReported) {
   Design design;
   design.planform.root_chord = 200;
@@ -253,6 +256,21 @@ TEST(DesignDxf, TemporaryFileFailuresAreReported) {
     unsetenv("TMPDIR");
   }
   EXPECT_TRUE(std::holds_alternative<std::string>(FormatDesignDxf(design, analysis)));
+
+  // A full disk: the temporary file stops growing at 1 KiB (writes past it
+  // fail rather than stop the process), and a drawing cut short is no
+  // drawing.
+  rlimit saved_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+  const auto saved_signal = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit small{1024, saved_limit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto cut_short = FormatDesignDxf(design, analysis);
+  setrlimit(RLIMIT_FSIZE, &saved_limit);
+  std::signal(SIGXFSZ, saved_signal);
+  ASSERT_TRUE(std::holds_alternative<FileError>(cut_short));
+  EXPECT_EQ(std::get<FileError>(cut_short).message,
+            "não foi possível gravar o desenho no arquivo temporário");
 }
 
 }  // namespace
