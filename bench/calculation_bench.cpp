@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "quellar/number_format.h"
-#include "quellar/parse_int32.h"
-#include "quellar/wing_cg.h"
+#include "quellar/calculator/wing_cg.h"
+#include "quellar/numbers/number_format.h"
+#include "quellar/numbers/parse_int32.h"
 #include "realistic_inputs.h"
 
 namespace {

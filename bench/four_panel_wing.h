@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "quellar/design.h"
+#include "quellar/wing/design.h"
 
 namespace quellar::bench {
 

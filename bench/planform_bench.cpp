@@ -9,11 +9,11 @@
 #include <variant>
 
 #include "four_panel_wing.h"
-#include "quellar/design.h"
-#include "quellar/design_file.h"
-#include "quellar/design_report.h"
-#include "quellar/trim.h"
-#include "quellar/vortex_lattice.h"
+#include "quellar/files/design_file.h"
+#include "quellar/wing/design.h"
+#include "quellar/wing/design_report.h"
+#include "quellar/wing/trim.h"
+#include "quellar/wing/vortex_lattice.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "output.h"
-#include "quellar/decimal_text.h"
-#include "quellar/gcode.h"
-#include "quellar/hotwire_path.h"
+#include "quellar/numbers/decimal_text.h"
+#include "quellar/workshop/gcode.h"
+#include "quellar/workshop/hotwire_path.h"
 
 namespace quellar::cli {
 

@@ -10,7 +10,7 @@
 
 #include "line_reader.h"
 #include "output.h"
-#include "quellar/wing_cg.h"
+#include "quellar/calculator/wing_cg.h"
 
 namespace quellar::cli {
 namespace {

@@ -1,7 +1,7 @@
 // quellar-cg --batch: one answer line for every input line.
 #pragma once
 
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
 
 namespace quellar::cli {
 

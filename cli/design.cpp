@@ -4,10 +4,10 @@
 #include <variant>
 
 #include "output.h"
-#include "quellar/design.h"
-#include "quellar/design_file.h"
-#include "quellar/design_report.h"
-#include "quellar/file_read.h"
+#include "quellar/files/design_file.h"
+#include "quellar/files/file_read.h"
+#include "quellar/wing/design.h"
+#include "quellar/wing/design_report.h"
 
 namespace quellar::cli {
 

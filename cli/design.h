@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "quellar/design.h"
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
+#include "quellar/wing/design.h"
 
 namespace quellar::cli {
 

@@ -7,13 +7,13 @@
 #include "design.h"
 #include "gcode_options.h"
 #include "output.h"
-#include "quellar/avl_export.h"
+#include "quellar/files/avl_export.h"
 #if QUELLAR_WITH_DXF
-#include "quellar/dxf_export.h"
+#include "quellar/dxf/dxf_export.h"
 #endif
-#include "quellar/file_write.h"
-#include "quellar/gcode.h"
-#include "quellar/xflr5_export.h"
+#include "quellar/files/file_write.h"
+#include "quellar/files/xflr5_export.h"
+#include "quellar/workshop/gcode.h"
 
 namespace quellar::cli {
 namespace {

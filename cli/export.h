@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
 
 namespace quellar::cli {
 

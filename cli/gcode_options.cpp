@@ -5,8 +5,8 @@
 #include <iterator>
 #include <optional>
 
-#include "quellar/decimal_text.h"
-#include "quellar/parse_int32.h"
+#include "quellar/numbers/decimal_text.h"
+#include "quellar/numbers/parse_int32.h"
 
 namespace quellar::cli {
 namespace {

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "quellar/gcode.h"
-#include "quellar/hotwire_path.h"
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
+#include "quellar/workshop/gcode.h"
+#include "quellar/workshop/hotwire_path.h"
 
 namespace quellar::cli {
 

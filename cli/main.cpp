@@ -9,7 +9,7 @@
 #include "design.h"
 #include "export.h"
 #include "output.h"
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
 #include "single.h"
 
 int main(int argc, char** argv) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "output.h"
-#include "quellar/errors.h"
-#include "quellar/wing_cg.h"
+#include "quellar/calculator/wing_cg.h"
+#include "quellar/numbers/errors.h"
 
 namespace quellar::cli {
 

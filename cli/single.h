@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
 
 namespace quellar::cli {
 

@@ -1,4 +1,4 @@
-// Writes core/power_of_ten_table.cpp: the powers of ten that decimal
+// Writes core/numbers/power_of_ten_table.cpp: the powers of ten that decimal
 // conversion scales by, each rounded to nearest (ties to even) to a 64-bit
 // significand, from exact big-integer arithmetic.
 //

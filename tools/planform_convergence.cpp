@@ -1,7 +1,8 @@
-// Prints the README's accuracy table of the vortex-lattice neutral point:
-// over a seeded family of random wings (tests/core/random_wings.h), how far
-// some lattices put the NP from the finest extrapolated lattice the code
-// allows, in % of the MAC; then the same for a few named wings.
+// Prints the accuracy table of the vortex-lattice neutral point in
+// docs/theory-and-validation.md: over a seeded family of random wings
+// (tools/random_wings/random_wings.h), how far some lattices put the NP from
+// the finest extrapolated lattice the code allows, in % of the MAC; then the
+// same for a few named wings.
 // Usage: planform_convergence [WINGS]   (default 40; QUELLAR_SEED picks the
 // family). The finest lattice has some 3,800 boxes: several seconds a wing.
 #include <algorithm>
@@ -12,8 +13,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "quellar/planform.h"
-#include "quellar/vortex_lattice.h"
+#include "quellar/wing/planform.h"
+#include "quellar/wing/vortex_lattice.h"
 #include "random_wings.h"
 
 namespace {

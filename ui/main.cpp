@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "app_icon.h"
-#include "designer/template_command.h"
 #include "main_window.h"
+#include "template_command.h"
 #include "toolkit/application.h"
 #include "toolkit/startup.h"
 #include "toolkit/title_rule.h"

@@ -5,8 +5,8 @@
 
 #include "about_window.h"
 #include "isolated_input.h"
-#include "quellar/errors.h"
-#include "quellar/wing_cg.h"
+#include "quellar/calculator/wing_cg.h"
+#include "quellar/numbers/errors.h"
 #include "toolkit/application.h"
 #include "wing_designer.h"
 #include "wing_diagram.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "designer_window.h"
-#include "quellar/parse_int32.h"
+#include "quellar/numbers/parse_int32.h"
 #include "starting_designs.h"
 #include "toolkit/application.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "quellar/design.h"
+#include "quellar/wing/design.h"
 
 namespace quellar {
 

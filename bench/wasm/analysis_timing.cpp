@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "four_panel_wing.h"
-#include "quellar/design.h"
+#include "quellar/wing/design.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ ensure_locale() {
 
 # Packages every build needs.
 BUILD_PACKAGES=(build-essential cmake ninja-build pkg-config libeigen3-dev nlohmann-json3-dev)
-# DXF drawings (exchange/).
+# DXF drawings (core/dxf/).
 BUILD_PACKAGES+=(libdxflib-dev)
 # The desktop program.
 UI_PACKAGES=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-liberation)

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "quellar/errors.h"
-#include "quellar/wing_cg.h"
+#include "quellar/calculator/wing_cg.h"
+#include "quellar/numbers/errors.h"
 #include "run_program.h"
 
 #if defined(__has_feature)

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "quellar/decimal_text.h"
-#include "quellar/design.h"
-#include "quellar/design_file.h"
-#include "quellar/design_report.h"
+#include "quellar/files/design_file.h"
+#include "quellar/numbers/decimal_text.h"
+#include "quellar/wing/design.h"
+#include "quellar/wing/design_report.h"
 #include "run_program.h"
 
 namespace quellar::testing {

@@ -10,11 +10,11 @@
 #include <variant>
 #include <vector>
 
-#include "quellar/avl_export.h"
-#include "quellar/design.h"
-#include "quellar/design_file.h"
-#include "quellar/dxf_export.h"
-#include "quellar/xflr5_export.h"
+#include "quellar/dxf/dxf_export.h"
+#include "quellar/files/avl_export.h"
+#include "quellar/files/design_file.h"
+#include "quellar/files/xflr5_export.h"
+#include "quellar/wing/design.h"
 #include "run_program.h"
 
 namespace quellar::testing {

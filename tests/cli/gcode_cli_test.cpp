@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "quellar/design.h"
-#include "quellar/design_file.h"
-#include "quellar/gcode.h"
-#include "quellar/hotwire_path.h"
+#include "quellar/files/design_file.h"
+#include "quellar/wing/design.h"
+#include "quellar/workshop/gcode.h"
+#include "quellar/workshop/hotwire_path.h"
 #include "run_program.h"
 
 namespace quellar::testing {

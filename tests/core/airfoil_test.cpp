@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "naca_sections.h"
-#include "quellar/airfoil.h"
-#include "quellar/airfoil_dat.h"
-#include "quellar/naca.h"
-#include "quellar/thin_airfoil.h"
+#include "quellar/wing/airfoil.h"
+#include "quellar/wing/airfoil_dat.h"
+#include "quellar/wing/naca.h"
+#include "quellar/wing/thin_airfoil.h"
 
 namespace quellar {
 namespace {

@@ -1,6 +1,6 @@
 // Balancing on two supports: the measured CG, its margin and how to reach
 // the target, including the cases that cannot work.
-#include "quellar/balance.h"
+#include "quellar/wing/balance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Decimal texts as the designer shows and reads them.
-#include "quellar/decimal_text.h"
+#include "quellar/numbers/decimal_text.h"
 
 #include <gtest/gtest.h>
 

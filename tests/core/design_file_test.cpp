@@ -1,6 +1,6 @@
 // Design files: the documented example, the round trip, and one clear error
 // (with its place) for every kind of malformed file.
-#include "quellar/design_file.h"
+#include "quellar/files/design_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The report texts of a design: the Portuguese summary and the JSON object.
-#include "quellar/design_report.h"
+#include "quellar/wing/design_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // A design's analysis: the CG for the chosen margin and its range, the
 // weighing, and the errors that name the faulty value.
-#include "quellar/design.h"
+#include "quellar/wing/design.h"
 
 #include <gtest/gtest.h>
 

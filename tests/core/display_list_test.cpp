@@ -1,5 +1,5 @@
 // The display list's bounds, its moved copies and its JSON form.
-#include "quellar/display_list.h"
+#include "quellar/drawing/display_list.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // range, random decimal texts of up to 25 digits, and texts on, just above
 // and just below the midpoints between neighbouring doubles. Random draws
 // print their seed; rerun with QUELLAR_SEED=<seed> to replay a failure.
-#include "quellar/exact_decimal.h"
+#include "quellar/numbers/exact_decimal.h"
 
 #include <gtest/gtest.h>
 

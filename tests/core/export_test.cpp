@@ -13,12 +13,12 @@
 #include <variant>
 #include <vector>
 
-#include "quellar/airfoil_dat.h"
-#include "quellar/avl_export.h"
-#include "quellar/design.h"
-#include "quellar/exact_decimal.h"
-#include "quellar/naca.h"
-#include "quellar/xflr5_export.h"
+#include "quellar/files/avl_export.h"
+#include "quellar/files/xflr5_export.h"
+#include "quellar/numbers/exact_decimal.h"
+#include "quellar/wing/airfoil_dat.h"
+#include "quellar/wing/design.h"
+#include "quellar/wing/naca.h"
 
 namespace quellar {
 namespace {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "hardware_extended.h"
-#include "quellar/extended.h"
+#include "quellar/numbers/extended.h"
 
 namespace quellar {
 namespace {

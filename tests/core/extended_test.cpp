@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "quellar/extended.h"
+#include "quellar/numbers/extended.h"
 
 namespace quellar {
 namespace {

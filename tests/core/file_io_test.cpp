@@ -16,8 +16,8 @@
 #include <string>
 #include <variant>
 
-#include "quellar/file_read.h"
-#include "quellar/file_write.h"
+#include "quellar/files/file_read.h"
+#include "quellar/files/file_write.h"
 
 namespace quellar {
 namespace {

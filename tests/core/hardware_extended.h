@@ -11,7 +11,7 @@
 #include <cstring>
 #include <string>
 
-#include "quellar/extended.h"
+#include "quellar/numbers/extended.h"
 
 namespace quellar::testing {
 

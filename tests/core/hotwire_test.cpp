@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "polygon_inside.h"
-#include "quellar/airfoil.h"
-#include "quellar/gcode.h"
-#include "quellar/hotwire_path.h"
-#include "quellar/naca.h"
+#include "quellar/wing/airfoil.h"
+#include "quellar/wing/naca.h"
+#include "quellar/workshop/gcode.h"
+#include "quellar/workshop/hotwire_path.h"
 
 namespace quellar {
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
 
 namespace quellar {
 namespace {

@@ -1,4 +1,4 @@
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "quellar/decimal_form.h"
+#include "quellar/numbers/decimal_form.h"
 
 namespace quellar {
 namespace {

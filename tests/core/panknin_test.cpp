@@ -1,6 +1,6 @@
 // Panknin's twist formula: the published sample wing, the weights K1 and K2,
 // and the inputs it does not apply to.
-#include "quellar/panknin.h"
+#include "quellar/wing/panknin.h"
 
 #include <gtest/gtest.h>
 

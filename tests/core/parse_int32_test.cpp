@@ -1,4 +1,4 @@
-#include "quellar/parse_int32.h"
+#include "quellar/numbers/parse_int32.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <variant>
 
-#include "quellar/errors.h"
+#include "quellar/numbers/errors.h"
 
 namespace quellar {
 namespace {

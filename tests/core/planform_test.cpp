@@ -1,5 +1,5 @@
 // The planform's rules and its closed-form geometry.
-#include "quellar/planform.h"
+#include "quellar/wing/planform.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "quellar/wing_cg.h"
+#include "quellar/calculator/wing_cg.h"
 
 namespace quellar {
 namespace {

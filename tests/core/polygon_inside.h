@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "quellar/outline_offset.h"
+#include "quellar/workshop/outline_offset.h"
 
 namespace quellar {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "quellar/decimal_form.h"
+#include "quellar/numbers/decimal_form.h"
 
 namespace quellar {
 namespace {

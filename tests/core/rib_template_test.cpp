@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "polygon_inside.h"
-#include "quellar/naca.h"
-#include "quellar/rib_template.h"
+#include "quellar/wing/naca.h"
+#include "quellar/workshop/rib_template.h"
 
 namespace quellar {
 namespace {

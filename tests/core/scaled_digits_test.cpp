@@ -13,7 +13,7 @@
 
 #include "hardware_extended.h"
 #include "power_of_ten_table.h"
-#include "quellar/extended.h"
+#include "quellar/numbers/extended.h"
 
 namespace quellar::detail {
 namespace {

@@ -1,6 +1,6 @@
 // The lattice with twist, camber and elevons, and the trim of the wing,
 // against thin-airfoil theory and the flat lattice.
-#include "quellar/trim.h"
+#include "quellar/wing/trim.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include <variant>
 #include <vector>
 
-#include "quellar/naca.h"
-#include "quellar/thin_airfoil.h"
-#include "quellar/vortex_lattice.h"
+#include "quellar/wing/naca.h"
+#include "quellar/wing/thin_airfoil.h"
+#include "quellar/wing/vortex_lattice.h"
 
 namespace quellar {
 namespace {

@@ -1,6 +1,6 @@
 // The vortex-lattice neutral point and lift slope against published results,
 // and the invariances every planform method must keep.
-#include "quellar/vortex_lattice.h"
+#include "quellar/wing/vortex_lattice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "quellar/wing_cg.h"
+#include "quellar/calculator/wing_cg.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <variant>
 
-#include "quellar/errors.h"
-#include "quellar/number_format.h"
+#include "quellar/numbers/errors.h"
+#include "quellar/numbers/number_format.h"
 
 namespace quellar {
 namespace {

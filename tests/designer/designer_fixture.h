@@ -15,7 +15,7 @@
 
 #include "designer_window.h"
 #include "planform_painter.h"
-#include "quellar/design.h"
+#include "quellar/wing/design.h"
 
 namespace quellar::test {
 

@@ -37,10 +37,10 @@
 #include "naca_sections.h"
 #include "panel_table_model.h"
 #include "planform_widget.h"
-#include "quellar/airfoil_dat.h"
-#include "quellar/decimal_text.h"
-#include "quellar/design_file.h"
-#include "quellar/design_report.h"
+#include "quellar/files/design_file.h"
+#include "quellar/numbers/decimal_text.h"
+#include "quellar/wing/airfoil_dat.h"
+#include "quellar/wing/design_report.h"
 #include "starting_designs.h"
 
 using quellar::Design;

@@ -16,7 +16,7 @@
 #include "design_document.h"
 #include "designer_fixture.h"
 #include "picture_export.h"
-#include "quellar/design_file.h"
+#include "quellar/files/design_file.h"
 #include "template_export.h"
 
 using quellar::Design;

@@ -24,10 +24,10 @@
 #include "designer_settings.h"
 #include "field_id.h"
 #include "hotwire_dialog.h"
-#include "quellar/avl_export.h"
-#include "quellar/dxf_export.h"
-#include "quellar/gcode.h"
-#include "quellar/xflr5_export.h"
+#include "quellar/dxf/dxf_export.h"
+#include "quellar/files/avl_export.h"
+#include "quellar/files/xflr5_export.h"
+#include "quellar/workshop/gcode.h"
 
 using quellar::Design;
 using quellar::DesignAnalysis;

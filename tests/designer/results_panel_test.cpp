@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "designer_fixture.h"
-#include "quellar/design_report.h"
+#include "quellar/wing/design_report.h"
 #include "results_panel.h"
 #include "trim_plot.h"
 

@@ -20,11 +20,11 @@
 #include <variant>
 #include <vector>
 
-#include "quellar/airfoil.h"
-#include "quellar/design.h"
-#include "quellar/dxf_drawing.h"
-#include "quellar/dxf_export.h"
-#include "quellar/planform.h"
+#include "quellar/dxf/dxf_drawing.h"
+#include "quellar/dxf/dxf_export.h"
+#include "quellar/wing/airfoil.h"
+#include "quellar/wing/design.h"
+#include "quellar/wing/planform.h"
 
 namespace quellar::testing {
 namespace {

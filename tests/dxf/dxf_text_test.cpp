@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "quellar/dxf_text.h"
+#include "quellar/dxf/dxf_text.h"
 
 namespace quellar::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include <variant>
 
 #include "fuzz_check.h"
-#include "quellar/design.h"
-#include "quellar/design_file.h"
+#include "quellar/files/design_file.h"
+#include "quellar/wing/design.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "fuzz_check.h"
-#include "quellar/extended.h"
-#include "quellar/number_format.h"
+#include "quellar/numbers/extended.h"
+#include "quellar/numbers/number_format.h"
 
 namespace {
 

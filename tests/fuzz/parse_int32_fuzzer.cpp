@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "quellar/errors.h"
-#include "quellar/parse_int32.h"
+#include "quellar/numbers/errors.h"
+#include "quellar/numbers/parse_int32.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <variant>
 
 #include "fuzz_check.h"
-#include "quellar/errors.h"
-#include "quellar/number_format.h"
-#include "quellar/parse_int32.h"
-#include "quellar/wing_cg.h"
+#include "quellar/calculator/wing_cg.h"
+#include "quellar/numbers/errors.h"
+#include "quellar/numbers/number_format.h"
+#include "quellar/numbers/parse_int32.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

@@ -15,8 +15,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "quellar/errors.h"
-#include "quellar/number_format.h"
+#include "quellar/numbers/errors.h"
+#include "quellar/numbers/number_format.h"
 #include "toolkit/panel.h"
 #include "toolkit/shell_errors.h"
 #include "toolkit/startup.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "quellar/errors.h"
+#include "quellar/numbers/errors.h"
 #include "ui_fixture.h"
 
 using quellar::test::About;

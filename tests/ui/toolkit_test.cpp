@@ -6,7 +6,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "quellar/errors.h"
+#include "quellar/numbers/errors.h"
 
 #include "toolkit/picture_box.h"
 #include "toolkit/screen_fit.h"

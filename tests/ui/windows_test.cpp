@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "quellar/errors.h"
+#include "quellar/numbers/errors.h"
 #include "ui_fixture.h"
 
 using quellar::test::About;

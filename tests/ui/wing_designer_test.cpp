@@ -13,8 +13,8 @@
 #include <QUndoStack>
 
 #include "designer_window.h"
-#include "quellar/design.h"
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
+#include "quellar/wing/design.h"
 #include "ui_fixture.h"
 #include "wing_designer.h"
 

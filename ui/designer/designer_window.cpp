@@ -27,10 +27,6 @@
 namespace quellar::designer {
 namespace {
 
-const char kGeometryKey[] = "designer/geometry";
-const char kSplitterKey[] = "designer/splitter";
-const char kRightSplitterKey[] = "designer/rightSplitter";
-
 // A page that scrolls when the window is smaller than it.
 QScrollArea* Scrolling(QWidget* page, const char* name) {
   auto* area = new QScrollArea;

@@ -13,7 +13,7 @@
 
 #include "design_document.h"
 #include "designer_presenter.h"
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
 
 class QLabel;
 class QScrollArea;

@@ -16,16 +16,13 @@
 #include "atomic_write.h"
 #include "designer_presenter.h"
 #include "designer_settings.h"
-#include "quellar/design_file.h"
+#include "quellar/files/design_file.h"
 #include "starting_designs.h"
 
 namespace quellar::designer {
 namespace {
 
 constexpr int kMaxRecentFiles = 8;
-const char kRecentFilesKey[] = "designer/recentFiles";
-const char kLastFolderKey[] = "designer/lastFolder";
-const char kLastAirfoilFolderKey[] = "designer/lastAirfoilFolder";
 const char kTitle[] = "Projeto da asa";
 
 QString FileFilter() {

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "quellar/errors.h"
-#include "quellar/number_format.h"
+#include "quellar/numbers/errors.h"
+#include "quellar/numbers/number_format.h"
 #include "toolkit/shell_errors.h"
 #include "toolkit/startup.h"
 #include "toolkit/title_rule.h"
@@ -119,7 +119,7 @@ void Application::RequireNoMainWindow() const {
 }
 
 void Application::AdoptMainWindow(std::unique_ptr<Window> window) {
-  window->SetClosingEndsProgram(true);
+  window->SetClosingEndsProgram([this] { RequestEnd(); });
   main_window_ = std::move(window);
 }
 

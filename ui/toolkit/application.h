@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "quellar/number_format.h"
+#include "quellar/numbers/number_format.h"
 
 class QApplication;
 class QWidget;
@@ -31,10 +31,6 @@ class Window;
 
 class Application {
  public:
-  // Modal results.
-  static constexpr int kModalNone = 0;
-  static constexpr int kModalCancel = 2;
-
   // Opens the display and makes the Qt application object; the title, the
   // error boxes' caption, comes from the running executable's file name by
   // the title rule and is also Qt's application name. When no
@@ -117,7 +113,7 @@ class Application {
   // Shows `window` modal to the whole program and runs nested event-loop
   // turns until it is closed or the program is terminated; then hides it and
   // makes the window that was active before active again, the focus back
-  // where it was. Returns the modal result: kModalCancel when closed or
+  // where it was. Returns the modal result (window.h): kModalCancel when closed or
   // terminated.
   int ModalShow(Window& window);
 

@@ -2,7 +2,7 @@
 // calculation: the silent kind.
 #pragma once
 
-#include "quellar/errors.h"
+#include "quellar/numbers/errors.h"
 
 namespace quellar::ui {
 

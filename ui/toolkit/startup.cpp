@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "quellar/errors.h"
+#include "quellar/numbers/errors.h"
 
 namespace quellar::ui {
 namespace {

@@ -19,7 +19,6 @@
 #include <xcb/xcb.h>
 #endif
 
-#include "toolkit/application.h"
 #include "toolkit/screen_fit.h"
 
 namespace quellar::ui {
@@ -156,13 +155,13 @@ void Window::SetMainMenu(QMenuBar* menu) { layout()->setMenuBar(menu); }
 
 void Window::closeEvent(QCloseEvent* event) {
   if (modal_loop_ != nullptr) {
-    modal_result_ = Application::kModalCancel;
+    modal_result_ = kModalCancel;
     modal_loop_->exit(0);
     event->accept();
-  } else if (closing_ends_program_) {
+  } else if (end_program_) {
     // The window stays on the screen until the program ends (unless another
     // window keeps it running to save its work).
-    application_.RequestEnd();
+    end_program_();
     event->ignore();
   } else {
     event->accept();
@@ -230,7 +229,8 @@ void Window::showEvent(QShowEvent* event) {
     // Before the window is mapped, by the frame it may already have.
     move(FittedCorner(window->frameMargins()));
     frame_watch_ = std::make_unique<WindowEventWatch>(*window, [this] { PlaceFrameLater(); });
-    application_.Qt().installNativeEventFilter(frame_watch_.get());
+    // The Qt application object, the one Application made.
+    QCoreApplication::instance()->installNativeEventFilter(frame_watch_.get());
     poll_timer_->start();
     PlaceFrame();
   }

@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QAbstractNativeEventFilter;
 class QEventLoop;
@@ -47,6 +49,14 @@ QFont MakeFont(const FontSpec& definition);
 
 class Application;
 
+// Modal results: none yet while a window is shown modally, and the result of
+// closing it (Application::ModalShow).
+inline constexpr int kModalNone = 0;
+inline constexpr int kModalCancel = 2;
+
+// A window knows its application only to hand it on (App()); it calls
+// nothing of it, so that the application can drive its windows without a
+// circle between the two.
 class Window : public QWidget {
   Q_OBJECT
 
@@ -73,9 +83,12 @@ class Window : public QWidget {
   int ModalResult() const { return modal_result_; }
   void SetModalResult(int result) { modal_result_ = result; }
 
-  // Whether closing this window (outside a modal show) ends the program
-  // rather than hiding the window: set for the main window.
-  void SetClosingEndsProgram(bool ends) { closing_ends_program_ = ends; }
+  // Closing this window (outside a modal show) calls `end_program` instead
+  // of hiding the window, which stays on the screen until the program ends:
+  // the application sets it for the main window. Empty: closing hides it.
+  void SetClosingEndsProgram(std::function<void()> end_program) {
+    end_program_ = std::move(end_program);
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -123,7 +136,7 @@ class Window : public QWidget {
   QList<QPointer<QWidget>> tab_order_;
   QEventLoop* modal_loop_ = nullptr;
   int modal_result_ = 0;
-  bool closing_ends_program_ = false;
+  std::function<void()> end_program_;
 };
 
 }  // namespace quellar::ui

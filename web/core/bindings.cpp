@@ -16,16 +16,16 @@
 #include <variant>
 #include <vector>
 
-#include "quellar/airfoil_dat.h"
-#include "quellar/balance.h"
-#include "quellar/decimal_text.h"
-#include "quellar/design.h"
-#include "quellar/design_file.h"
-#include "quellar/design_report.h"
-#include "quellar/errors.h"
-#include "quellar/planform_drawing.h"
-#include "quellar/rib_template.h"
-#include "quellar/wing_cg.h"
+#include "quellar/calculator/wing_cg.h"
+#include "quellar/files/design_file.h"
+#include "quellar/numbers/decimal_text.h"
+#include "quellar/numbers/errors.h"
+#include "quellar/wing/airfoil_dat.h"
+#include "quellar/wing/balance.h"
+#include "quellar/wing/design.h"
+#include "quellar/wing/design_report.h"
+#include "quellar/workshop/planform_drawing.h"
+#include "quellar/workshop/rib_template.h"
 
 namespace quellar::web {
 namespace {

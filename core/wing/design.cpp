@@ -1,0 +1,289 @@
+#include "quellar/wing/design.h"
+
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "length_check.h"
+#include "quellar/wing/airfoil_dat.h"
+
+namespace quellar {
+namespace {
+
+using detail::CheckLength;
+using detail::Fault;
+
+std::optional<DesignError> CheckBalance(const BalanceReadings& r) {
+  const struct {
+    double value;
+    bool weight;
+    const char* name;
+  } values[] = {
+      {r.front_weight, true, "o peso no apoio dianteiro"},
+      {r.front_position, false, "a posição do apoio dianteiro"},
+      {r.rear_weight, true, "o peso no apoio traseiro"},
+      {r.rear_position, false, "a posição do apoio traseiro"},
+      {r.ballast_position, false, "a posição do lastro"},
+      {r.battery_weight, true, "o peso da bateria"},
+  };
+  for (const auto& v : values) {
+    const std::string name = std::string("balanceamento: ") + v.name;
+    if (!v.weight) {
+      if (auto error = CheckLength(v.value, false, DesignField::kBalance, 0, name)) return error;
+      continue;
+    }
+    if (!std::isfinite(v.value)) {
+      return Fault(DesignField::kBalance, 0, name + " deve ser um número finito");
+    }
+    if (v.value < 0) return Fault(DesignField::kBalance, 0, name + " não pode ser negativo");
+    if (v.value > kMaxWeight) {
+      return Fault(DesignField::kBalance, 0, name + " deve ser no máximo 1000000 g");
+    }
+  }
+  if (r.battery_weight > r.front_weight + r.rear_weight) {
+    return Fault(DesignField::kBalance, 0,
+                 "balanceamento: o peso da bateria não pode passar do peso total");
+  }
+  return std::nullopt;
+}
+
+// "raiz" for section 0, "painel N" (its tip) otherwise.
+std::string SectionName(int section) {
+  return section == 0 ? std::string("raiz") : "painel " + std::to_string(section);
+}
+
+std::optional<DesignError> CheckSection(const Design& design, const Section& section, int index) {
+  const std::string where = SectionName(index) + ": ";
+  if (!std::isfinite(section.twist)) {
+    return DesignError{DesignField::kTwist, index, where + "a torção deve ser um número finito"};
+  }
+  if (std::fabs(section.twist) > kMaxSectionTwist) {
+    return DesignError{DesignField::kTwist, index, where + "a torção deve estar entre -20 e 20°"};
+  }
+  auto airfoil = ResolveAirfoil(design, section.airfoil);
+  if (const auto* error = std::get_if<AirfoilError>(&airfoil)) {
+    return DesignError{DesignField::kAirfoil, index, where + error->message};
+  }
+  return std::nullopt;
+}
+
+std::optional<DesignError> CheckSections(const Design& design) {
+  std::size_t points = 0;
+  for (const auto& [name, contour] : design.airfoils) points += contour.size();
+  if (points > kMaxImportedPoints) {
+    return Fault(DesignField::kAirfoil, 0,
+                 "os perfis importados têm " + std::to_string(points) +
+                     " pontos ao todo; o máximo é " + std::to_string(kMaxImportedPoints) +
+                     " (remova algum perfil que não é usado)");
+  }
+  for (const auto& [name, contour] : design.airfoils) {
+    if (name.empty())
+      return DesignError{DesignField::kAirfoil, 0, "um perfil importado não tem nome"};
+    auto airfoil = AirfoilFromContour(name, contour);
+    if (const auto* error = std::get_if<AirfoilError>(&airfoil)) {
+      return DesignError{DesignField::kAirfoil, 0, "perfil “" + name + "”: " + error->message};
+    }
+  }
+  if (auto error = CheckSection(design, design.planform.root, 0)) return error;
+  const auto& panels = design.planform.panels;
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    const int index = static_cast<int>(i) + 1;
+    if (auto error = CheckSection(design, panels[i].tip, index)) return error;
+    if (const auto& hinge = panels[i].elevon_hinge) {
+      if (!(*hinge >= kMinHinge && *hinge <= kMaxHinge)) {
+        return Fault(DesignField::kElevon, index,
+                     "a articulação do elevon deve estar entre 50 e 95 % da corda");
+      }
+    }
+  }
+  if (const auto& weight = design.flight_weight) {
+    if (!std::isfinite(*weight)) {
+      return Fault(DesignField::kFlightWeight, 0, "o peso em voo deve ser um número finito");
+    }
+    if (*weight < 0 || *weight > kMaxWeight) {
+      return Fault(DesignField::kFlightWeight, 0, "o peso em voo deve estar entre 0 e 1000000 g");
+    }
+  }
+  if (const auto& lift = design.design_lift) {
+    if (!(*lift > 0 && *lift <= kMaxDesignLift)) {
+      return Fault(DesignField::kDesignLift, 0,
+                   "o CL de projeto deve ser maior que 0 e no máximo 3");
+    }
+  }
+  return std::nullopt;
+}
+
+// The lattice's shape of a design whose sections are valid: each section's
+// twist and camber line.
+WingShape ShapeOf(const Design& design, std::vector<SectionAirfoil>& shown) {
+  WingShape shape;
+  bool shaped = false;
+  const auto add = [&](const Section& section) {
+    auto airfoil =
+        std::make_shared<const Airfoil>(std::get<Airfoil>(ResolveAirfoil(design, section.airfoil)));
+    SectionAirfoil row;
+    row.name = section.airfoil.empty()                     ? std::string(kFlatPlateName)
+               : design.airfoils.contains(section.airfoil) ? section.airfoil
+                                                           : airfoil->name;
+    row.data = ThinAirfoil(*airfoil);
+    shown.push_back(row);
+    SectionShape out;
+    out.twist = section.twist;
+    if (airfoil->camber.size() > 2 || section.twist != 0) shaped = true;
+    if (airfoil->camber.size() > 2) {
+      out.camber_slope = [airfoil](double x) { return CamberSlope(*airfoil, x); };
+    }
+    shape.sections.push_back(std::move(out));
+  };
+  add(design.planform.root);
+  bool elevons = false;
+  for (const Panel& panel : design.planform.panels) {
+    add(panel.tip);
+    elevons = elevons || panel.elevon_hinge.has_value();
+  }
+  if (!shaped) shape.sections.clear();
+  if (elevons) {
+    for (const Panel& panel : design.planform.panels) {
+      shape.elevons.push_back(panel.elevon_hinge
+                                  ? std::optional<Elevon>(Elevon{*panel.elevon_hinge, 0})
+                                  : std::nullopt);
+    }
+  }
+  return shape;
+}
+
+// The trim, its speed, the trim table and Panknin's washout, about the CG.
+void AnalyseTrim(const Design& design, const WingLatticeResult& loads, DesignAnalysis& analysis) {
+  const Geometry& geometry = analysis.geometry;
+  analysis.pitch = ComputePitch(loads, analysis.cg, geometry.mac);
+  analysis.trim = TrimAt(analysis.pitch, analysis.cg);
+  analysis.trims = analysis.trim && analysis.trim->cl > 0;
+  if (design.flight_weight) {
+    analysis.flight_weight = design.flight_weight;
+  } else if (analysis.balance && analysis.balance->total_weight > 0) {
+    analysis.flight_weight = analysis.balance->total_weight;
+  }
+  const auto speed = [&](const std::optional<Trim>& trim) -> std::optional<double> {
+    if (!trim || !analysis.flight_weight) return std::nullopt;
+    return TrimSpeed(trim->cl, *analysis.flight_weight / 1000, geometry.area);
+  };
+  if (analysis.flight_weight) {
+    analysis.wing_loading = *analysis.flight_weight / (geometry.area / 1e4);
+  }
+  if (analysis.trims) analysis.trim_speed = speed(analysis.trim);
+  if (!analysis.pitch.cl_delta.empty()) {
+    for (int d = -kTrimTableLimit; d <= kTrimTableLimit; d += kTrimTableStep) {
+      TrimRow row;
+      row.deflection = d;
+      const double deflection = d;
+      row.trim = TrimAt(analysis.pitch, analysis.cg, std::span<const double>(&deflection, 1));
+      row.speed = speed(row.trim);
+      analysis.trim_table.push_back(row);
+    }
+  }
+  // Panknin's formula, for the root's and the outermost tip's airfoils and
+  // the quarter-chord line from root to tip.
+  const std::vector<Station> stations = PlanformStations(design.planform);
+  const Station& root = stations.front();
+  const Station& tip = stations.back();
+  PankninInputs inputs;
+  inputs.aspect_ratio = geometry.aspect_ratio;
+  inputs.root_chord = root.chord;
+  inputs.tip_chord = tip.chord;
+  inputs.sweep =
+      std::atan2(tip.x_leading + tip.chord / 4 - root.chord / 4, tip.y) * 180 / std::numbers::pi;
+  inputs.root_zero_lift = analysis.sections.front().data.zero_lift_angle;
+  inputs.root_moment = analysis.sections.front().data.moment_quarter;
+  inputs.tip_zero_lift = analysis.sections.back().data.zero_lift_angle;
+  inputs.tip_moment = analysis.sections.back().data.moment_quarter;
+  inputs.static_margin = design.static_margin;
+  analysis.panknin_lift = design.design_lift ? *design.design_lift
+                          : analysis.trim    ? analysis.trim->cl
+                                             : 0;
+  inputs.lift_coefficient = analysis.panknin_lift;
+  auto panknin = ComputePankninTwist(inputs);
+  if (const auto* twist = std::get_if<PankninTwist>(&panknin)) analysis.panknin = *twist;
+}
+
+}  // namespace
+
+std::variant<Airfoil, AirfoilError> ResolveAirfoil(const Design& design, const std::string& name) {
+  if (name.empty()) return FlatPlate();
+  if (const auto found = design.airfoils.find(name); found != design.airfoils.end()) {
+    return AirfoilFromContour(name, found->second);
+  }
+  auto builtin = AirfoilFromName(name);
+  if (std::holds_alternative<AirfoilError>(builtin)) {
+    return AirfoilError{"o perfil “" + name +
+                            "” não existe: use “placa plana”, um NACA de 4 ou 5 dígitos ou um "
+                            "perfil importado",
+                        0};
+  }
+  return builtin;
+}
+
+bool UsesSections(const Design& design) {
+  const auto plain = [](const Section& s) { return s.airfoil.empty() && s.twist == 0; };
+  if (!design.airfoils.empty() || design.flight_weight || design.design_lift) return true;
+  if (!plain(design.planform.root)) return true;
+  for (const Panel& panel : design.planform.panels) {
+    if (!plain(panel.tip) || panel.elevon_hinge) return true;
+  }
+  return false;
+}
+
+std::optional<DesignError> ValidateDesignValues(const Design& design) {
+  if (!std::isfinite(design.static_margin)) {
+    return Fault(DesignField::kStaticMargin, 0, "a margem estática deve ser um número finito");
+  }
+  if (design.static_margin < kMinStaticMargin || design.static_margin > kMaxStaticMargin) {
+    return Fault(DesignField::kStaticMargin, 0, "a margem estática deve estar entre -50 e 50 %");
+  }
+  if (design.balance) {
+    if (auto error = CheckBalance(*design.balance)) return error;
+  }
+  return CheckSections(design);
+}
+
+std::variant<DesignAnalysis, DesignError> AnalyseDesign(const Design& design,
+                                                        const LatticeOptions& lattice) {
+  if (auto error = ValidatePlanform(design.planform)) return *error;
+  if (auto error = ValidateDesignValues(design)) return *error;
+  DesignAnalysis analysis;
+  WingLatticeResult loads;
+  try {
+    analysis.geometry = ComputeGeometry(design.planform);
+    const WingShape shape = ShapeOf(design, analysis.sections);
+    auto solved = SolveWingLattice(design.planform, shape, lattice);
+    if (const auto* error = std::get_if<WingShapeError>(&solved)) {
+      return Fault(DesignField::kNone, 0, error->message);
+    }
+    loads = std::get<WingLatticeResult>(solved);
+    analysis.lattice = LatticeResult{loads.np, loads.cl_alpha, loads.chordwise, loads.spanwise};
+  } catch (const std::exception&) {
+    // Only memory can run out, for a lattice far beyond the default.
+    return Fault(DesignField::kNone, 0, "memória insuficiente para a malha de vórtices pedida");
+  }
+  // Neighbouring dimensions millions of times apart leave the lattice's
+  // system without a meaningful solution: say so rather than show it.
+  const LatticeResult& lattice_result = analysis.lattice;
+  const Geometry& geometry = analysis.geometry;
+  if (!(lattice_result.cl_alpha > 0) || !std::isfinite(lattice_result.cl_alpha) ||
+      !(lattice_result.np >= geometry.x_front && lattice_result.np <= geometry.x_back)) {
+    return Fault(DesignField::kPanels, 0,
+                 "as proporções da asa são extremas demais para calcular o ponto neutro");
+  }
+  const double np = analysis.lattice.np;
+  const double mac = analysis.geometry.mac;
+  analysis.static_margin = design.static_margin;
+  analysis.cg = np - design.static_margin / 100 * mac;
+  analysis.cg_aft_limit = np - kStaticMarginLow / 100 * mac;
+  analysis.cg_forward_limit = np - kStaticMarginHigh / 100 * mac;
+  if (design.balance) analysis.balance = ComputeBalance(*design.balance, np, mac, analysis.cg);
+  AnalyseTrim(design, loads, analysis);
+  return analysis;
+}
+
+}  // namespace quellar

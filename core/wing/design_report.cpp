@@ -1,0 +1,361 @@
+#include "quellar/wing/design_report.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quellar/numbers/decimal_text.h"
+
+namespace quellar {
+namespace {
+
+std::string Percent(double percent, NumberFormat format) {
+  return FormatFixed(percent, 1, format) + " %";
+}
+
+double PercentOfMac(double x, const Geometry& g) { return (x - g.mac_x) / g.mac * 100; }
+
+const char* VerdictName(BalanceVerdict verdict) {
+  switch (verdict) {
+    case BalanceVerdict::kOk:
+      return "ok";
+    case BalanceVerdict::kAtTarget:
+      return "at_target";
+    case BalanceVerdict::kNoWeight:
+      return "no_weight";
+    case BalanceVerdict::kBallastWrongSide:
+      return "ballast_wrong_side";
+    case BalanceVerdict::kBallastAtTarget:
+      return "ballast_at_target";
+  }
+  return "ok";
+}
+
+std::string Angle(double degrees, NumberFormat format) {
+  return FormatFixed(degrees, 2, format) + "°";
+}
+
+std::string Coefficient(double value, NumberFormat format) { return FormatFixed(value, 3, format); }
+
+// "α 3,25° · CL 0,215".
+std::string TrimText(const Trim& trim, NumberFormat format) {
+  return "α " + Angle(trim.alpha, format) + " · CL " + Coefficient(trim.cl, format);
+}
+
+// Whether any section has an airfoil other than the flat plate.
+bool HasAirfoils(const DesignAnalysis& analysis) {
+  for (const SectionAirfoil& section : analysis.sections) {
+    if (section.name != kFlatPlateName) return true;
+  }
+  return false;
+}
+
+bool HasTwist(const Design& design) {
+  if (design.planform.root.twist != 0) return true;
+  for (const Panel& panel : design.planform.panels) {
+    if (panel.tip.twist != 0) return true;
+  }
+  return false;
+}
+
+// The airfoils, the wing's zero lift, the trim, its speed and wing loading,
+// the elevons and Panknin's twist.
+void AppendTrimLines(const Design& design, const DesignAnalysis& analysis, NumberFormat format,
+                     std::vector<ResultLine>& lines) {
+  const PitchCoefficients& pitch = analysis.pitch;
+  const bool airfoils = HasAirfoils(analysis);
+  if (airfoils) {
+    for (std::size_t i = 0; i < analysis.sections.size(); ++i) {
+      const SectionAirfoil& section = analysis.sections[i];
+      lines.push_back(
+          {ResultId::kSectionAirfoil,
+           i == 0 ? std::string("Perfil da raiz") : "Perfil do painel " + std::to_string(i),
+           section.name + " · α0 " + Angle(section.data.zero_lift_angle, format) + " · Cm0 " +
+               Coefficient(section.data.moment_quarter, format),
+           i == 0 ? "O perfil da raiz e, pela teoria de perfil fino, o seu ângulo de sustentação "
+                    "nula (α0) e o seu coeficiente de momento em torno de 25 % da corda (Cm0)."
+                  : "O perfil da ponta deste painel e, pela teoria de perfil fino, o seu ângulo "
+                    "de sustentação nula (α0) e o seu coeficiente de momento em torno de 25 % da "
+                    "corda (Cm0)."});
+    }
+  }
+  if (airfoils || HasTwist(design)) {
+    lines.push_back(
+        {ResultId::kZeroLiftAngle, "Ângulo de sustentação nula", Angle(pitch.alpha0, format),
+         "Ângulo de ataque da raiz em que a asa inteira, com seus perfis e torção e os elevons "
+         "neutros, não sustenta (malha de vórtices)."});
+    lines.push_back({ResultId::kWingMoment, "Cm0 da asa", Coefficient(pitch.cm_zero_lift, format),
+                     "Coeficiente de momento de arfagem da asa sem sustentação, o mesmo em torno "
+                     "de qualquer ponto: a asa voadora precisa dele positivo (nariz para cima) "
+                     "para equilibrar com sustentação positiva."});
+  }
+  std::string trim = !analysis.trim   ? "sem equilíbrio único: o CG está no ponto neutro"
+                     : analysis.trims ? TrimText(*analysis.trim, format)
+                                      : std::string(kNoTrimAdvice);
+  lines.push_back({ResultId::kTrim, "Equilíbrio", std::move(trim),
+                   "Ângulo de ataque da raiz e coeficiente de sustentação em que o momento em "
+                   "torno do CG é nulo, com os elevons neutros."});
+  if (analysis.trim_speed) {
+    const double speed = *analysis.trim_speed;
+    lines.push_back(
+        {ResultId::kTrimSpeed, "Velocidade de equilíbrio",
+         FormatFixed(speed, 1, format) + " m/s (" + FormatFixed(speed * 3.6, 1, format) + " km/h)",
+         "Velocidade em que a asa sustenta o peso em voo no CL de equilíbrio, ao "
+         "nível do mar (ar a 1,225 kg/m³)."});
+  }
+  if (analysis.wing_loading) {
+    lines.push_back({ResultId::kWingLoading, "Carga alar",
+                     FormatFixed(*analysis.wing_loading, 1, format) + " g/dm²",
+                     "Peso em voo dividido pela área da asa."});
+  }
+  if (!pitch.cl_delta.empty()) {
+    lines.push_back({ResultId::kElevonDerivatives, "Elevons",
+                     "CLδ " + FormatFixed(pitch.cl_delta.front(), 4, format) + " · Cmδ " +
+                         FormatFixed(pitch.cm_delta.front(), 4, format) + " por grau",
+                     "Quanto o CL e o coeficiente de momento em torno do CG mudam por grau de "
+                     "deflexão dos elevons (bordo de fuga para baixo positivo)."});
+  }
+  if (analysis.panknin) {
+    const PankninTwist& twist = *analysis.panknin;
+    lines.push_back(
+        {ResultId::kPanknin, "Torção recomendada (Panknin)",
+         "total " + Angle(twist.total_twist, format) + ", washout " + Angle(twist.washout, format) +
+             (design.design_lift ? " (CL de projeto " : " (CL de equilíbrio ") +
+             Coefficient(analysis.panknin_lift, format) + ")",
+         "Torção pela fórmula de Panknin, com os perfis da raiz e da ponta, o alongamento, o "
+         "enflechamento a 25 % da corda e a margem estática escolhida: a total entre as linhas "
+         "de sustentação nula; o washout, a torção geométrica, positivo com o bordo de ataque "
+         "da ponta abaixo do da raiz."});
+  }
+}
+
+// null for none.
+nlohmann::ordered_json Optional(const std::optional<double>& value) {
+  return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+}  // namespace
+
+std::string ResultLength(double mm, LengthUnit units, NumberFormat format) {
+  return units == LengthUnit::kInch ? FormatFixed(mm / kMillimetresPerInch, 2, format) + " in"
+                                    : FormatFixed(mm, 1, format) + " mm";
+}
+
+std::string ResultWeight(double grams, NumberFormat format) {
+  return FormatFixed(grams, 1, format) + " g";
+}
+
+std::string BallastAdvice(const BalanceResult& result, const BalanceReadings& readings,
+                          double target_cg, LengthUnit units, NumberFormat format) {
+  const std::string at = ResultLength(readings.ballast_position, units, format);
+  const std::string target = ResultLength(target_cg, units, format);
+  switch (result.verdict) {
+    case BalanceVerdict::kOk:
+      return "acrescente " + ResultWeight(result.ballast, format) + " em " + at;
+    case BalanceVerdict::kAtTarget:
+      return "nenhum: o CG já está no alvo";
+    case BalanceVerdict::kNoWeight:
+      return "o peso total é 0: digite o que cada balança marca";
+    case BalanceVerdict::kBallastWrongSide:
+      return "em " + at + " não leva o CG ao alvo (" + target + "): o modelo está pesado " +
+             (result.measured_cg > target_cg ? "de cauda, ponha o lastro à frente de "
+                                             : "de nariz, ponha o lastro atrás de ") +
+             target;
+    case BalanceVerdict::kBallastAtTarget:
+      return "no próprio CG alvo (" + target + ") nunca o alcança: escolha outra posição";
+  }
+  return {};
+}
+
+std::string BatteryAdvice(const BalanceResult& result, const BalanceReadings& readings,
+                          LengthUnit units, NumberFormat format) {
+  if (!(readings.battery_weight > 0) || !result.battery_shift) return {};
+  const double shift = *result.battery_shift;
+  const std::string battery = "a bateria de " + ResultWeight(readings.battery_weight, format);
+  if (std::fabs(shift) < kBalanceTolerance) return battery + " já está no lugar";
+  return "ou mova " + battery + " " + ResultLength(std::fabs(shift), units, format) +
+         (shift < 0 ? " para a frente" : " para trás");
+}
+
+std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnalysis& analysis,
+                                          NumberFormat format) {
+  const Geometry& g = analysis.geometry;
+  const auto length = [&](double mm) { return ResultLength(mm, design.units, format); };
+  const auto of_mac = [&](double x) { return Percent(PercentOfMac(x, g), format) + " da CMA"; };
+  std::vector<ResultLine> lines = {
+      {ResultId::kSpan, "Envergadura", length(g.span), "Envergadura total, de ponta a ponta."},
+      {ResultId::kArea, "Área", FormatFixed(g.area / 10000, 2, format) + " dm²",
+       "Área das duas metades da asa, em decímetros quadrados."},
+      {ResultId::kAspectRatio, "Alongamento", FormatFixed(g.aspect_ratio, 2, format),
+       "Envergadura ao quadrado dividida pela área: asas longas e finas têm alongamento alto."},
+      {ResultId::kTaper, "Afilamento", FormatFixed(g.taper, 2, format),
+       "Corda da ponta mais externa dividida pela corda da raiz."},
+      {ResultId::kMac, "CMA", length(g.mac),
+       "Corda média aerodinâmica: a corda de referência para o PN, o CG e a margem estática."},
+      {ResultId::kMacPosition, "Posição da CMA",
+       "a " + length(g.mac_y) + " do centro, bordo de ataque em " + length(g.mac_x),
+       "Distância da CMA à linha de centro e posição do seu bordo de ataque."},
+      {ResultId::kNp, "Ponto neutro (malha de vórtices)",
+       length(analysis.lattice.np) + " (" + of_mac(analysis.lattice.np) + ")",
+       "Ponto neutro pelo método de malha de vórtices: o ponto em torno do qual o momento de "
+       "arfagem não muda com o ângulo de ataque."},
+      {ResultId::kNpGeometric, "Ponto neutro (25 % da CMA)", length(g.np_geometric),
+       "Estimativa clássica do ponto neutro a 25 % da CMA; em asas enflechadas e afiladas "
+       "difere do PN da malha de vórtices."},
+      {ResultId::kClAlpha, "Inclinação da sustentação",
+       FormatFixed(analysis.lattice.cl_alpha, 3, format) + " por radiano",
+       "Coeficiente de sustentação da asa por radiano de ângulo de ataque (malha de vórtices)."},
+      {ResultId::kStaticMargin, "Margem estática",
+       Percent(analysis.static_margin, format) + " da CMA",
+       "Quanto o CG fica à frente do ponto neutro, em porcentagem da CMA."},
+      {ResultId::kCg, "CG", length(analysis.cg) + " (" + of_mac(analysis.cg) + ")",
+       "Centro de gravidade para a margem estática escolhida: à frente do PN pela margem vezes "
+       "a CMA."},
+      {ResultId::kCgRange, "Faixa do CG (margem de 15 a 5 %)",
+       length(analysis.cg_forward_limit) + " a " + length(analysis.cg_aft_limit),
+       "Posições do CG para as margens estáticas de 15 % (mais à frente) e 5 % (mais atrás), a "
+       "faixa recomendada."},
+  };
+  AppendTrimLines(design, analysis, format, lines);
+  if (!design.balance || !analysis.balance) return lines;
+  const BalanceReadings& r = *design.balance;
+  const BalanceResult& b = *analysis.balance;
+  lines.push_back({ResultId::kWeighing, "Balanceamento",
+                   b.verdict == BalanceVerdict::kNoWeight
+                       ? std::string("sem peso nos apoios")
+                       : "peso total " + ResultWeight(b.total_weight, format) + ", CG medido em " +
+                             length(b.measured_cg) + " (margem estática " +
+                             Percent(b.static_margin, format) + ")",
+                   "O peso e o CG do modelo pronto, pesado em dois apoios."});
+  if (b.verdict == BalanceVerdict::kNoWeight) return lines;
+  lines.push_back({ResultId::kBallast, "Lastro",
+                   BallastAdvice(b, r, analysis.cg, design.units, format),
+                   "O lastro que leva o CG ao alvo."});
+  const std::string battery = BatteryAdvice(b, r, design.units, format);
+  if (!battery.empty()) {
+    lines.push_back(
+        {ResultId::kBattery, "Bateria", battery, "Quanto mover a bateria em vez de pôr lastro."});
+  }
+  return lines;
+}
+
+std::string FormatDesignReport(const Design& design, const DesignAnalysis& analysis,
+                               NumberFormat format) {
+  std::string out;
+  if (!design.name.empty()) out += "Projeto: " + design.name + "\n";
+  out += "Posições medidas para trás a partir do bordo de ataque da raiz.\n";
+  for (const ResultLine& line : DesignResultLines(design, analysis, format)) {
+    out += line.label + ": " + line.value + "\n";
+  }
+  const std::vector<TrimTableText> table = TrimTableTexts(analysis, format);
+  if (table.empty()) return out;
+  out += "Tabela de equilíbrio (elevons, bordo de fuga para baixo positivo):\n";
+  for (const TrimTableText& row : table) {
+    out +=
+        "  " + row.deflection + ": α " + row.alpha + " · CL " + row.cl + " · " + row.speed + "\n";
+  }
+  return out;
+}
+
+std::vector<TrimTableText> TrimTableTexts(const DesignAnalysis& analysis, NumberFormat format) {
+  std::vector<TrimTableText> rows;
+  const std::string none = "—";
+  for (const TrimRow& row : analysis.trim_table) {
+    TrimTableText text;
+    // Built in steps: GCC 12 at -O3 takes "+" + a moved string for an
+    // overflowing copy (-Wstringop-overflow).
+    text.deflection = row.deflection > 0 ? "+" : "";
+    text.deflection += FormatFixed(row.deflection, 0, format);
+    text.deflection += "°";
+    text.alpha = row.trim ? Angle(row.trim->alpha, format) : none;
+    text.cl = row.trim ? Coefficient(row.trim->cl, format) : none;
+    text.speed = row.speed ? FormatFixed(*row.speed, 1, format) + " m/s" : none;
+    rows.push_back(std::move(text));
+  }
+  return rows;
+}
+
+std::string FormatDesignJson(const Design& design, const DesignAnalysis& analysis) {
+  const Geometry& g = analysis.geometry;
+  nlohmann::ordered_json out;
+  if (!design.name.empty()) out["name"] = design.name;
+  out["span"] = g.span;
+  out["area"] = g.area;
+  out["aspect_ratio"] = g.aspect_ratio;
+  out["taper"] = g.taper;
+  out["mac"] = g.mac;
+  out["mac_y"] = g.mac_y;
+  out["mac_x"] = g.mac_x;
+  out["np_geometric"] = g.np_geometric;
+  out["np"] = analysis.lattice.np;
+  out["cl_alpha"] = analysis.lattice.cl_alpha;
+  out["static_margin"] = analysis.static_margin;
+  out["cg"] = analysis.cg;
+  out["cg_aft_limit"] = analysis.cg_aft_limit;
+  out["cg_forward_limit"] = analysis.cg_forward_limit;
+  nlohmann::ordered_json sections = nlohmann::ordered_json::array();
+  for (const SectionAirfoil& section : analysis.sections) {
+    nlohmann::ordered_json item;
+    item["airfoil"] = section.name;
+    item["alpha_zero_lift"] = section.data.zero_lift_angle;
+    item["cm_quarter"] = section.data.moment_quarter;
+    sections.push_back(std::move(item));
+  }
+  out["sections"] = std::move(sections);
+  const PitchCoefficients& pitch = analysis.pitch;
+  out["cm0"] = pitch.cm_zero_lift;
+  out["alpha_zero_lift"] = pitch.alpha0;
+  const auto alpha = [](const std::optional<Trim>& trim) {
+    return Optional(trim ? std::optional<double>(trim->alpha) : std::nullopt);
+  };
+  const auto cl = [](const std::optional<Trim>& trim) {
+    return Optional(trim ? std::optional<double>(trim->cl) : std::nullopt);
+  };
+  nlohmann::ordered_json trim;
+  trim["alpha"] = alpha(analysis.trim);
+  trim["cl"] = cl(analysis.trim);
+  trim["speed"] = Optional(analysis.trim_speed);
+  trim["wing_loading"] = Optional(analysis.wing_loading);
+  trim["possible"] = analysis.trims;
+  out["trim"] = std::move(trim);
+  if (!pitch.cl_delta.empty()) {
+    nlohmann::ordered_json elevon;
+    elevon["cl_delta"] = pitch.cl_delta.front();
+    elevon["cm_delta"] = pitch.cm_delta.front();
+    nlohmann::ordered_json table = nlohmann::ordered_json::array();
+    for (const TrimRow& row : analysis.trim_table) {
+      nlohmann::ordered_json item;
+      item["deflection"] = row.deflection;
+      item["alpha"] = alpha(row.trim);
+      item["cl"] = cl(row.trim);
+      item["speed"] = Optional(row.speed);
+      table.push_back(std::move(item));
+    }
+    elevon["table"] = std::move(table);
+    out["elevon"] = std::move(elevon);
+  }
+  if (analysis.panknin) {
+    nlohmann::ordered_json panknin;
+    panknin["total"] = analysis.panknin->total_twist;
+    panknin["geometric"] = analysis.panknin->washout;
+    out["panknin"] = std::move(panknin);
+  }
+  if (analysis.balance) {
+    const BalanceResult& b = *analysis.balance;
+    nlohmann::ordered_json balance;
+    balance["verdict"] = VerdictName(b.verdict);
+    balance["total_weight"] = b.total_weight;
+    if (b.verdict != BalanceVerdict::kNoWeight) {
+      balance["measured_cg"] = b.measured_cg;
+      balance["static_margin"] = b.static_margin;
+      balance["ballast"] = b.ballast;
+      if (b.battery_shift) balance["battery_shift"] = *b.battery_shift;
+    }
+    out["balance"] = std::move(balance);
+  }
+  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace quellar

@@ -1,0 +1,119 @@
+// The results of a design in words: the one source of every result line the
+// programs show (the designer's results panel and balancing aid, the copied
+// report, the template's summary page, `quellar-cg --design`), and the
+// full-precision JSON object.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "quellar/numbers/number_format.h"
+#include "quellar/wing/balance.h"
+#include "quellar/wing/design.h"
+
+namespace quellar {
+
+// Which result a line gives.
+enum class ResultId {
+  kSpan,
+  kArea,
+  kAspectRatio,
+  kTaper,
+  kMac,
+  kMacPosition,
+  kNp,
+  kNpGeometric,
+  kClAlpha,
+  kStaticMargin,
+  kCg,
+  kCgRange,
+  kSectionAirfoil,     // one per section, root first (only when a section is not a flat plate)
+  kZeroLiftAngle,      // the wing's (only with an airfoil line or a twist)
+  kWingMoment,         // the wing's Cm0 (likewise)
+  kTrim,               // always: the trim, or why there is none with positive lift
+  kTrimSpeed,          // only when it trims with positive lift and has a flight weight
+  kWingLoading,        // only with a flight weight
+  kElevonDerivatives,  // only with elevons
+  kPanknin,            // only where Panknin's formula applies
+  kWeighing,           // total weight and measured CG (only with a weighing)
+  kBallast,            // ballast advice (only with a weighing that has weight)
+  kBattery,            // battery advice (only when a battery move was asked for)
+};
+
+// One result: what it is, its value as text and a sentence explaining it.
+struct ResultLine {
+  ResultId id;
+  std::string label;        // "Envergadura"
+  std::string value;        // "1000,0 mm"
+  std::string explanation;  // for a tooltip or a screen reader
+};
+
+// The results of `analysis` (the analysis of `design`), in the order of
+// ResultId, each where its comment there says. Lengths to 0.1 mm (0.01 in
+// when the design is shown in inches), percentages to 0.1, areas in dm^2,
+// the lift slope to 0.001 per radian, weights to 0.1 g, angles to 0.01°,
+// lift and moment coefficients to 0.001 (per degree: 0.0001), speeds to
+// 0.1 m/s (and km/h), wing loadings to 0.1 g/dm^2; the format's decimal
+// separator. The weighing's lines come last, when the design has one and the
+// analysis has its result.
+std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnalysis& analysis,
+                                          NumberFormat format);
+
+// A length as the results write it: "187,5 mm", "7,38 in".
+std::string ResultLength(double mm, LengthUnit units, NumberFormat format);
+
+// A weight as the results write it: "12,3 g".
+std::string ResultWeight(double grams, NumberFormat format);
+
+// The ballast advice for a weighing in words: what to add where, or why
+// ballast there cannot reach `target_cg` (lengths in `units`).
+std::string BallastAdvice(const BalanceResult& result, const BalanceReadings& readings,
+                          double target_cg, LengthUnit units, NumberFormat format);
+
+// The battery advice in words; "" when no battery move was asked for (no
+// battery weight, or no weight on the supports). A move shorter than
+// kBalanceTolerance is none.
+std::string BatteryAdvice(const BalanceResult& result, const BalanceReadings& readings,
+                          LengthUnit units, NumberFormat format);
+
+// What the wing does without a trim with positive lift (elevons neutral), as
+// the trim line says it.
+inline constexpr const char* kNoTrimAdvice =
+    "não equilibra com sustentação positiva: aumente o reflexo ou a torção negativa";
+
+// One row of the trim table in words: the elevons' deflection ("-10°", "0°",
+// "+4°"), the trim's incidence ("3,25°") and lift coefficient ("0,215"), and
+// its speed ("12,3 m/s"); "—" for a trim or speed the row has none of.
+struct TrimTableText {
+  std::string deflection;
+  std::string alpha;
+  std::string cl;
+  std::string speed;
+};
+
+// The rows of analysis.trim_table in words (empty without elevons), in the
+// results' precision and the format's decimal separator.
+std::vector<TrimTableText> TrimTableTexts(const DesignAnalysis& analysis, NumberFormat format);
+
+// The short Portuguese report that a builder pastes into a forum post: the
+// design's name (when it has one), a line saying where positions are
+// measured from, then "label: value" for every result line, then (with
+// elevons) the trim table: a heading and one indented line a row,
+// "  -10°: α 1,25° · CL 0,135 · 14,2 m/s"; one line each, ending in a line
+// break.
+std::string FormatDesignReport(const Design& design, const DesignAnalysis& analysis,
+                               NumberFormat format);
+
+// One JSON object with the result names (span, area, aspect_ratio, taper,
+// mac, mac_y, mac_x, np_geometric, np, cl_alpha, static_margin, cg,
+// cg_aft_limit, cg_forward_limit; sections: [{airfoil, alpha_zero_lift,
+// cm_quarter}], the root's first; cm0 and alpha_zero_lift of the wing; trim:
+// {alpha, cl, speed, wing_loading, possible}; elevon: {cl_delta, cm_delta,
+// table: [{deflection, alpha, cl, speed}]} with elevons; panknin: {total,
+// geometric} where it applies; and balance when weighed), full precision,
+// "." always, in millimetres, degrees, m/s and g/dm^2; null for a value the
+// analysis has none of (a trim with the CG on the NP, a speed without
+// weight or positive lift).
+std::string FormatDesignJson(const Design& design, const DesignAnalysis& analysis);
+
+}  // namespace quellar

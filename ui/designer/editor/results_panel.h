@@ -1,0 +1,53 @@
+// The design's results as labelled values, each with its explanation on
+// hover: every line the core's DesignResultLines gives, in its order and
+// words (a result the design lacks has no line and no row). With elevons,
+// the trim table below them and its plot of the trim speed against the
+// elevons' deflection.
+#pragma once
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "quellar/wing/design_report.h"
+
+class QGroupBox;
+class QLabel;
+class QTableWidget;
+
+namespace quellar::designer {
+
+class TrimPlot;
+
+class ResultsPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ResultsPanel(QWidget* parent = nullptr);
+
+  // Shows `lines`. Whether they are current (or greyed out: they belong to
+  // the last valid design, not to the values being typed) is the panel's
+  // enabled state, the caller's.
+  void SetResults(const std::vector<ResultLine>& lines);
+  // Shows the analysis's trim table (deflection, incidence, CL and speed,
+  // "—" where there is none) and its plot, in `format`; hides them for an
+  // analysis without elevons, or none.
+  void SetTrimTable(const std::optional<DesignAnalysis>& analysis, NumberFormat format);
+
+  // The object name of a result's value label ("resultNp"); a result given
+  // more than once (the sections' airfoils) numbers its later lines from 1
+  // ("resultSectionAirfoil", "resultSectionAirfoil1", ...).
+  static QString ObjectName(ResultId id, int repeat = 0);
+
+ private:
+  struct Row {
+    QLabel* caption = nullptr;
+    QLabel* value = nullptr;
+  };
+  std::vector<Row> rows_;  // one per line shown, in order; later ones hidden
+  QGroupBox* trim_box_ = nullptr;
+  QTableWidget* trim_table_ = nullptr;
+  TrimPlot* trim_plot_ = nullptr;
+};
+
+}  // namespace quellar::designer
