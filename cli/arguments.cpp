@@ -12,15 +12,15 @@
 
 namespace quellar::cli {
 
-#define QUELLAR_CG_USAGE                                  \
-  "Usage: quellar-cg ROOT TIP SWEEP\n"                    \
-  "       quellar-cg --batch\n"                           \
-  "       quellar-cg --design FILE [--json]\n"            \
-  "       quellar-cg --export-avl FILE OUT\n"             \
-  "       quellar-cg --export-xflr5 FILE OUT\n"           \
-  "       quellar-cg --export-dxf FILE OUT\n"             \
-  "       quellar-cg --export-gcode FILE OUT [OPTIONS]\n" \
-  "       quellar-cg --help | --version\n"
+#define QUELLAR_CG_USAGE                                      \
+  "Uso: quellar-cg RAIZ PONTA ENFLECHAMENTO\n"                \
+  "     quellar-cg --batch\n"                                 \
+  "     quellar-cg --design ARQUIVO [--json]\n"               \
+  "     quellar-cg --export-avl ARQUIVO SAIDA\n"              \
+  "     quellar-cg --export-xflr5 ARQUIVO SAIDA\n"            \
+  "     quellar-cg --export-dxf ARQUIVO SAIDA\n"              \
+  "     quellar-cg --export-gcode ARQUIVO SAIDA [OPÇÕES]\n" \
+  "     quellar-cg --help | --version\n"
 
 const char kUsage[] = QUELLAR_CG_USAGE;
 
@@ -28,73 +28,76 @@ const char kUsage[] = QUELLAR_CG_USAGE;
 // HelpText to fill in.
 const char kHelpTemplate[] = QUELLAR_CG_USAGE
     "\n"
-    "Tells where the centre of gravity (CG) of a tapered, possibly swept flying\n"
-    "wing belongs. ROOT and TIP are the root and tip chords, SWEEP is how far the\n"
-    "tip's leading edge lies behind the root's (negative when it lies ahead), all\n"
-    "in whole millimetres. Prints the normal CG (a quarter of the mean\n"
-    "aerodynamic chord) and the forward CG, both measured back from the root's\n"
-    "leading edge:\n"
+    "Diz onde fica o centro de gravidade (CG) de uma asa voadora trapezoidal,\n"
+    "enflechada ou não. RAIZ e PONTA são as cordas da raiz e da ponta,\n"
+    "ENFLECHAMENTO é quanto o bordo de ataque da ponta fica atrás do da raiz\n"
+    "(negativo quando fica à frente), tudo em milímetros inteiros. Escreve o CG\n"
+    "normal (um quarto da corda média aerodinâmica) e o CG adiantado, ambos\n"
+    "medidos para trás a partir do bordo de ataque da raiz:\n"
     "  CG Normal (mm): N\n"
     "  CG Adiantado (mm): F\n"
     "\n"
-    "  --batch    read lines ROOT<TAB>TIP<TAB>SWEEP from standard input and write\n"
-    "             one line for each: N<TAB>F, or error<TAB>MESSAGE\n"
-    "  --design FILE\n"
-    "             read the wing design FILE (.quellar) and print its results:\n"
-    "             span, area, mean aerodynamic chord, the neutral point by vortex\n"
-    "             lattice and by the 25 % rule, the CG for the design's static\n"
-    "             margin and its 5 to 15 % range, and the weighing if it has one,\n"
-    "             as a short report in Portuguese\n"
-    "  --json     with --design: one JSON object instead, full precision, in\n"
-    "             millimetres, with \".\" as decimal separator\n"
-    "  --export-avl FILE OUT\n"
-    "             write the wing design FILE as an AVL geometry file OUT: the\n"
-    "             sections, their airfoils and twist, the elevons as the control\n"
-    "             \"elevon\", lengths in millimetres, moments about the CG; with a\n"
-    "             flight weight also AVL's mass file beside it (OUT's name, .mass)\n"
-    "  --export-xflr5 FILE OUT\n"
-    "             write the wing design FILE as an XFLR5 plane file OUT (XML),\n"
-    "             and the airfoils' coordinate files (.dat) in OUT's folder\n"
-    "  --export-dxf FILE OUT\n"
-    "             draw the wing design FILE 1:1 in millimetres as a DXF file OUT\n"
-    "             (AutoCAD 2000): the planform, every section's rib at its chord\n"
-    "             and twist, the MAC and CG marks and the ribs' names\n"
-    "  --export-gcode FILE OUT [OPTIONS]\n"
-    "             write the hot-wire cut of the wing design FILE as a G-code\n"
-    "             program OUT for a four-axis cutter, as the designer's dialog\n"
-    "             does; the options, anywhere after --export-gcode, are its\n"
-    "             settings (defaults in brackets; numbers with the locale's\n"
-    "             decimal separator or \".\"):\n"
-    "    --panel N|all         the panel to cut, or all from the root out [all]\n"
-    "    --kerf MM             the width the wire melts away [KERF]\n"
-    "    --towers MM           the distance between the towers [TOWERS]\n"
-    "    --offset MM           the block's inner face from the left tower [OFFSET]\n"
-    "    --feed MM_PER_MIN     the wire's speed [FEED]\n"
-    "    --axes xyuv|xyza      the letters of the four axes [AXES]\n"
-    "    --pivot FRACTION      the chord fraction the twist turns about, 0 the\n"
-    "                          leading edge, 1 the trailing edge [PIVOT]\n"
-    "    --points N            points on each section's outline [POINTS]\n"
-    "    --lead-in MM          the start's distance behind the trailing edge [LEAD_IN]\n"
-    "    --spar-slot POSITION:WIDTH:DEPTH\n"
-    "                          a spar's notch in the lower surface: its middle\n"
-    "                          as a chord fraction, its width and depth in mm\n"
-    "                          [none]\n"
-    "    --mirrored            the other half of the wing, its root on the\n"
-    "                          right tower\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  --batch    lê linhas RAIZ<TAB>PONTA<TAB>ENFLECHAMENTO da entrada padrão e\n"
+    "             escreve uma linha para cada: N<TAB>F, ou error<TAB>MENSAGEM\n"
+    "  --design ARQUIVO\n"
+    "             lê o projeto de asa ARQUIVO (.quellar) e escreve seus\n"
+    "             resultados: envergadura, área, corda média aerodinâmica, o ponto\n"
+    "             neutro pela malha de vórtices e pela regra dos 25 %, o CG para a\n"
+    "             margem estática do projeto e a sua faixa de 5 a 15 %, o\n"
+    "             equilíbrio e a pesagem se houver, num relatório curto\n"
+    "  --json     com --design: um objeto JSON, em precisão total, em\n"
+    "             milímetros, com \".\" como separador decimal\n"
+    "  --export-avl ARQUIVO SAIDA\n"
+    "             grava o projeto ARQUIVO como arquivo de geometria do AVL SAIDA:\n"
+    "             as seções, seus perfis e torção, os elevons como o controle\n"
+    "             \"elevon\", comprimentos em milímetros, momentos em torno do CG;\n"
+    "             com peso em voo também o arquivo de massas do AVL ao lado (o\n"
+    "             nome de SAIDA, .mass)\n"
+    "  --export-xflr5 ARQUIVO SAIDA\n"
+    "             grava o projeto ARQUIVO como arquivo de avião do XFLR5 SAIDA\n"
+    "             (XML), e os arquivos de coordenadas dos perfis (.dat) na pasta\n"
+    "             de SAIDA\n"
+    "  --export-dxf ARQUIVO SAIDA\n"
+    "             desenha o projeto ARQUIVO em 1:1, em milímetros, no arquivo DXF\n"
+    "             SAIDA (AutoCAD 2000): a planta, a nervura de cada seção na sua\n"
+    "             corda e torção, as marcas da CMA e do CG e os nomes das nervuras\n"
+    "  --export-gcode ARQUIVO SAIDA [OPÇÕES]\n"
+    "             grava o corte a fio quente do projeto ARQUIVO como programa\n"
+    "             G-code SAIDA para uma cortadeira de quatro eixos, como o diálogo\n"
+    "             do projetista; as opções, em qualquer lugar depois de\n"
+    "             --export-gcode, são os seus ajustes (entre colchetes, o valor\n"
+    "             sem a opção; números com o separador decimal do idioma ou \".\"):\n"
+    "    --panel N|all         o painel a cortar, ou todos da raiz para a ponta [all]\n"
+    "    --kerf MM             a largura que o fio derrete [KERF]\n"
+    "    --towers MM           a distância entre as torres [TOWERS]\n"
+    "    --offset MM           o bloco a partir da torre esquerda [OFFSET]\n"
+    "    --feed MM_POR_MIN     a velocidade do fio [FEED]\n"
+    "    --axes xyuv|xyza      as letras dos quatro eixos [AXES]\n"
+    "    --pivot FRAÇÃO        a fração da corda em torno da qual a torção gira,\n"
+    "                          0 o bordo de ataque, 1 o bordo de fuga [PIVOT]\n"
+    "    --points N            os pontos do contorno de cada perfil [POINTS]\n"
+    "    --lead-in MM          a entrada do fio atrás do bordo de fuga [LEAD_IN]\n"
+    "    --spar-slot POSIÇÃO:LARGURA:PROFUNDIDADE\n"
+    "                          o rasgo da longarina no intradorso: o seu meio\n"
+    "                          como fração da corda, largura e profundidade em mm\n"
+    "                          [nenhum]\n"
+    "    --mirrored            a outra metade da asa, a raiz na torre direita\n"
+    "  --help     mostra esta ajuda e sai\n"
+    "  --version  mostra a versão e sai\n"
     "\n"
-    "--batch, --help and --version are options only when given alone, --json\n"
-    "only after --design FILE. Otherwise three arguments are always the three\n"
-    "values, so negative values need no quoting and \"--\" has no special\n"
-    "meaning. A value is a 32-bit integer, decimal or hexadecimal ($FA, 0xFA),\n"
-    "with optional leading spaces and sign; anything else, the empty text\n"
-    "included, is reported as not a valid integer value. Numbers are written\n"
-    "with the decimal separator of the locale (LC_ALL, LC_NUMERIC, LANG).\n"
+    "--batch, --help e --version só são opções quando vêm sozinhas, --json só\n"
+    "depois de --design ARQUIVO. Fora isso, três argumentos são sempre os três\n"
+    "valores, então valores negativos não precisam de aspas e \"--\" não tem\n"
+    "sentido especial. Um valor é um inteiro de 32 bits, decimal ou hexadecimal\n"
+    "($FA, 0xFA), com espaços e sinal opcionais à frente; qualquer outra coisa,\n"
+    "o texto vazio inclusive, é relatada como \"is not a valid integer value\".\n"
+    "Os números são escritos com o separador decimal do idioma (LC_ALL,\n"
+    "LC_NUMERIC, LANG).\n"
     "\n"
-    "Exit status: 0 when every result was computed and every file written; 1\n"
-    "when a value, a design file or its design was invalid, a divisor was zero,\n"
-    "or reading or writing failed; 2 on a usage error.\n";
+    "Código de saída: 0 quando todo resultado foi calculado e todo arquivo\n"
+    "gravado; 1 quando um valor, um arquivo de projeto ou o seu projeto era\n"
+    "inválido, um divisor era zero, ou a leitura ou a escrita falhou; 2 num erro\n"
+    "de uso.\n";
 
 Command ParseCommand(int argc, const char* const* argv) {
   Command command;
@@ -162,7 +165,7 @@ int ReportUsageError(std::string_view complaint) {
   } else {
     Complain(complaint);
   }
-  WriteAll(STDERR_FILENO, "Try 'quellar-cg --help' for more.\n");
+  WriteAll(STDERR_FILENO, "Veja 'quellar-cg --help'.\n");
   return 2;
 }
 

@@ -12,7 +12,7 @@ namespace quellar::cli {
 namespace {
 
 std::string Quoted(std::string_view option, std::string_view value, std::string_view what) {
-  return std::string(option) + ": '" + std::string(value) + "' is not " + std::string(what) + ".";
+  return std::string(option) + ": “" + std::string(value) + "” não é " + std::string(what);
 }
 
 std::optional<int> ReadInteger(std::string_view text) {
@@ -47,8 +47,8 @@ std::variant<GcodeRequest, std::string> ReadGcodeRequest(std::span<const char* c
                        option == "--spar-slot" ||
                        std::any_of(std::begin(numbers), std::end(numbers),
                                    [&](const auto& n) { return option == n.name; });
-    if (!known) return "unknown option '" + std::string(option) + "'.";
-    if (i + 1 == arguments.size()) return std::string(option) + " needs a value.";
+    if (!known) return "opção desconhecida: " + std::string(option);
+    if (i + 1 == arguments.size()) return std::string(option) + " pede um valor";
     const std::string_view value = arguments[++i];
     if (option == "--panel") {
       const auto panel = ReadInteger(value);
@@ -57,7 +57,7 @@ std::variant<GcodeRequest, std::string> ReadGcodeRequest(std::span<const char* c
       } else if (panel) {
         request.panels = {*panel};
       } else {
-        return Quoted(option, value, "a panel number or all");
+        return Quoted(option, value, "o número de um painel nem all");
       }
     } else if (option == "--axes") {
       if (value == "xyuv" || value == "XYUV") {
@@ -65,20 +65,20 @@ std::variant<GcodeRequest, std::string> ReadGcodeRequest(std::span<const char* c
       } else if (value == "xyza" || value == "XYZA") {
         request.gcode.axes = GcodeAxes::kXYZA;
       } else {
-        return Quoted(option, value, "xyuv or xyza");
+        return Quoted(option, value, "xyuv nem xyza");
       }
     } else if (option == "--points") {
       const auto points = ReadInteger(value);
-      if (!points) return Quoted(option, value, "a valid integer value");
+      if (!points) return Quoted(option, value, "um número inteiro");
       request.cut.points = *points;
     } else if (option == "--spar-slot") {
       request.cut.slot = ParseSparSlot(value, format);
-      if (!request.cut.slot) return Quoted(option, value, "POSITION:WIDTH:DEPTH");
+      if (!request.cut.slot) return Quoted(option, value, "POSIÇÃO:LARGURA:PROFUNDIDADE");
     } else {
       for (const auto& n : numbers) {
         if (option != n.name) continue;
         const auto read = ParseDecimal(value, format);
-        if (!read) return Quoted(option, value, "a number");
+        if (!read) return Quoted(option, value, "um número");
         *n.value = *read;
       }
     }

@@ -35,9 +35,9 @@ struct GcodeRequest {
 // (ParseDecimal), N a 32-bit integer as ROOT TIP SWEEP take it, the slot as
 // ParseSparSlot reads it; the values are not checked here (the core refuses
 // what cannot be cut). An argument that begins with "--" is an option.
-// Gives the request, or the usage error: a line such as "--kerf: 'x' is not
-// a number." for an unknown option, a missing value or one that does not
-// read, or "" when the file names are not two.
+// Gives the request, or the usage error, in Portuguese: a line such as
+// "--kerf: “x” não é um número" for an unknown option, a missing value or
+// one that does not read, or "" when the file names are not two.
 std::variant<GcodeRequest, std::string> ReadGcodeRequest(std::span<const char* const> arguments,
                                                          NumberFormat format);
 

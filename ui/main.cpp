@@ -1,5 +1,6 @@
 // Quellar, the desktop program: start-up, event loop and end.
 #include <exception>
+#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -8,7 +9,9 @@
 #include <QTimer>
 
 #include "app_icon.h"
+#include "command_line.h"
 #include "main_window.h"
+#include "qt_translations.h"
 #include "template_command.h"
 #include "toolkit/application.h"
 #include "toolkit/startup.h"
@@ -20,9 +23,13 @@ int main(int argc, char** argv) {
   if (quellar::designer::IsTemplateCommand(argc, argv)) {
     return quellar::designer::RunTemplateCommand(argc, argv);
   }
+  // --help, --version and unknown options: no window either.
+  if (const std::optional<int> code = quellar::RunInformationOption(argc, argv)) return *code;
   // Exits with code 1 and one line on standard error without a display.
   quellar::ui::Application application(argc, argv);
   try {
+    // Qt's dialogs and buttons in the user's language.
+    quellar::InstallQtTranslations(application.Qt());
     // Window and taskbar icon; the desktop entry that matches this program.
     QGuiApplication::setWindowIcon(quellar::ui::AppIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quellar.quellar"));

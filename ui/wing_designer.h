@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "quellar/wing/design.h"
+#include "quellar/wing/design_report.h"
 
 namespace quellar {
 
@@ -17,18 +18,26 @@ namespace designer {
 class DesignerWindow;
 }
 
+// A design started from the calculator, with the calculator's two CGs for it.
+struct CalculatorStart {
+  Design design;
+  CalculatorCgs cgs;
+};
+
 // The design the calculator's three texts describe: one panel with that
 // root, tip and sweep (read as the calculator reads them) and a half span of
-// 500 mm; nullopt unless every text reads and the planform is valid.
-std::optional<Design> DesignFromCalculatorTexts(const QString& root, const QString& tip,
-                                                const QString& sweep);
+// 500 mm, and the CGs the calculator gives for them; nullopt unless every
+// text reads, the calculator has a result and the planform is valid.
+std::optional<CalculatorStart> DesignFromCalculatorTexts(const QString& root, const QString& tip,
+                                                         const QString& sweep);
 
 // Shows the program's designer in front, normal size, active. Made first if
-// there is none: from `start` with the span cell open for typing, or from
-// the sample wing. An existing designer keeps its design. Closing it
-// destroys it; the next call makes a new one.
+// there is none: from `start` with the span cell open for typing and the
+// calculator's CGs placed against its band in the results, or from the
+// sample wing. An existing designer keeps its design. Closing it destroys
+// it; the next call makes a new one.
 designer::DesignerWindow& ShowWingDesigner(ui::Application& application,
-                                           const std::optional<Design>& start);
+                                           const std::optional<CalculatorStart>& start);
 
 // Shows the designer and opens `path` in it (asking about unsaved changes;
 // a file that cannot be read says why).

@@ -12,25 +12,66 @@ import { createHash } from 'node:crypto';
 import { existsSync, readFileSync, readdirSync, statSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { defineConfig, type Plugin } from 'vite';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repo = resolve(here, '..');
 const coreModule =
   process.env.QUELLAR_CORE_MJS ?? resolve(repo, 'build-wasm/web/quellar-core.mjs');
+const coreWasm = coreModule.replace(/\.mjs$/, '.wasm');
 const icons = ['quellar.svg', 'quellar-128.png'];
 
+// The module 'quellar-core-files' (core/quellar-core-files.d.ts): the two
+// copies of the core's WebAssembly as files of the build, and their
+// addresses. Returns the plugin and a function that tells, once the bundle
+// is written, the embedded copy's file name.
+function coreFiles(): { plugin: Plugin; embeddedFile: () => string } {
+  const id = '\0quellar-core-files';
+  let embeddedRef = '';
+  let embeddedName = '';
+  const plugin: Plugin = {
+    name: 'quellar-core-files',
+    resolveId: (source) => (source === 'quellar-core-files' ? id : undefined),
+    load(loaded) {
+      if (loaded !== id) return undefined;
+      const wasm = readFileSync(coreWasm);
+      const wasmRef = this.emitFile({ type: 'asset', name: 'quellar-core.wasm', source: wasm });
+      const gzipped = gzipSync(wasm, { level: 9 }).toString('base64');
+      embeddedRef = this.emitFile({
+        type: 'asset',
+        name: 'quellar-core-embedded.js',
+        source: `self.quellarCoreWasmGzip = '${gzipped}';\n`,
+      });
+      return (
+        `export const wasmUrl = import.meta.ROLLUP_FILE_URL_${wasmRef};\n` +
+        `export const embeddedUrl = import.meta.ROLLUP_FILE_URL_${embeddedRef};\n`
+      );
+    },
+    generateBundle() {
+      embeddedName = this.getFileName(embeddedRef);
+    },
+  };
+  return { plugin, embeddedFile: () => embeddedName };
+}
+
 // Turns Vite's module script and its crossorigin attributes into a deferred
-// classic script.
+// classic script, and has the browser fetch the core's WebAssembly while
+// it reads the page (a preload that src/wasm.ts's fetch takes over: the
+// same address, mode and credentials).
 function classicScript(): Plugin {
   return {
     name: 'quellar-classic-script',
     enforce: 'post',
     transformIndexHtml: {
       order: 'post',
-      handler(html) {
+      handler(html, context) {
+        const wasm = Object.values(context.bundle ?? {}).find((file) => file.fileName.endsWith('.wasm'));
+        const preload = wasm
+          ? `<link rel="preload" href="./${wasm.fileName}" as="fetch" type="application/wasm" crossorigin>\n    `
+          : '';
         return html
-          .replace(/<script type="module" crossorigin src=/g, '<script defer src=')
+          .replace(/<script type="module" crossorigin src=/g, `${preload}<script defer src=`)
           .replace(/<link rel="stylesheet" crossorigin href=/g, '<link rel="stylesheet" href=');
       },
     },
@@ -38,8 +79,9 @@ function classicScript(): Plugin {
 }
 
 // Copies the app icons from assets/ and writes sw.js: web/sw.js with the
-// list of every file in the output and a cache name from their contents.
-function iconsAndServiceWorker(): Plugin {
+// list of every file in the output but `left()` (a file the worker need not
+// keep) and a cache name from their contents.
+function iconsAndServiceWorker(left: () => string): Plugin {
   let outDir = '';
   return {
     name: 'quellar-icons-and-service-worker',
@@ -61,7 +103,7 @@ function iconsAndServiceWorker(): Plugin {
         for (const name of readdirSync(folder).sort()) {
           const path = join(folder, name);
           if (statSync(path).isDirectory()) walk(path);
-          else if (name !== 'sw.js') files.push(relative(outDir, path));
+          else if (name !== 'sw.js' && relative(outDir, path) !== left()) files.push(relative(outDir, path));
         }
       };
       walk(outDir);
@@ -78,16 +120,19 @@ function iconsAndServiceWorker(): Plugin {
 }
 
 export default defineConfig(() => {
-  if (!existsSync(coreModule)) {
-    throw new Error(
-      `O módulo do núcleo não foi encontrado em ${coreModule}: construa-o antes ` +
-        '(scripts/build-wasm) ou diga onde está em QUELLAR_CORE_MJS.',
-    );
+  for (const file of [coreModule, coreWasm]) {
+    if (!existsSync(file)) {
+      throw new Error(
+        `O módulo do núcleo não foi encontrado em ${file}: construa-o antes ` +
+          '(scripts/build-wasm) ou diga onde está em QUELLAR_CORE_MJS.',
+      );
+    }
   }
+  const files = coreFiles();
   return {
     base: './',
     resolve: { alias: { 'quellar-core': coreModule } },
-    plugins: [classicScript(), iconsAndServiceWorker()],
+    plugins: [classicScript(), files.plugin, iconsAndServiceWorker(files.embeddedFile)],
     build: {
       outDir: 'dist',
       emptyOutDir: true,

@@ -7,7 +7,9 @@ import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 
 const [modulePath, designPath, roundsText = '7'] = process.argv.slice(2);
-const core = await (await import(resolve(modulePath))).default();
+const core = await (await import(resolve(modulePath))).default({
+  wasmBinary: readFileSync(resolve(modulePath).replace(/\.mjs$/, '.wasm')),
+});
 const text = readFileSync(designPath, 'utf8');
 
 function time(count) {

@@ -107,4 +107,15 @@ CgOutputs ComputeWingCG(std::string_view root_text, std::string_view tip_text,
   return out;
 }
 
+CgResultNotes WingCgResultNotes() {
+  return {
+      "CG Normal: o ponto a um quarto (25 %) da corda média aerodinâmica, medido do bordo de "
+      "ataque da raiz.",
+      "CG Adiantado: um ponto a 90 % da distância do CG Normal ao bordo de ataque da raiz, um "
+      "pouco à frente dele.",
+      "São estimativas para uma asa reta: o ponto neutro da sua asa e o CG para a margem "
+      "estática que você escolher estão no Projeto da asa.",
+  };
+}
+
 }  // namespace quellar

@@ -8,6 +8,7 @@
 
 #include "length_check.h"
 #include "quellar/wing/airfoil_dat.h"
+#include "quellar/wing/cg_verdict.h"
 
 namespace quellar {
 namespace {
@@ -159,14 +160,16 @@ void AnalyseTrim(const Design& design, const WingLatticeResult& loads, DesignAna
   const Geometry& geometry = analysis.geometry;
   analysis.pitch = ComputePitch(loads, analysis.cg, geometry.mac);
   analysis.trim = TrimAt(analysis.pitch, analysis.cg);
-  analysis.trims = analysis.trim && analysis.trim->cl > 0;
+  // Behind the NP the equilibrium is unstable: no trim to fly, no speed.
+  const bool unstable = IsUnstable(design.static_margin);
+  analysis.trims = !unstable && analysis.trim && analysis.trim->cl > 0;
   if (design.flight_weight) {
     analysis.flight_weight = design.flight_weight;
   } else if (analysis.balance && analysis.balance->total_weight > 0) {
     analysis.flight_weight = analysis.balance->total_weight;
   }
   const auto speed = [&](const std::optional<Trim>& trim) -> std::optional<double> {
-    if (!trim || !analysis.flight_weight) return std::nullopt;
+    if (unstable || !trim || !analysis.flight_weight) return std::nullopt;
     return TrimSpeed(trim->cl, *analysis.flight_weight / 1000, geometry.area);
   };
   if (analysis.flight_weight) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "quellar/numbers/decimal_text.h"
+#include "quellar/wing/cg_verdict.h"
 
 namespace quellar {
 namespace {
@@ -91,7 +92,8 @@ void AppendTrimLines(const Design& design, const DesignAnalysis& analysis, Numbe
                      "de qualquer ponto: a asa voadora precisa dele positivo (nariz para cima) "
                      "para equilibrar com sustentação positiva."});
   }
-  std::string trim = !analysis.trim   ? "sem equilíbrio único: o CG está no ponto neutro"
+  std::string trim = IsUnstable(analysis.static_margin) ? std::string(kUnstableAdvice)
+                     : !analysis.trim ? "sem equilíbrio único: o CG está no ponto neutro"
                      : analysis.trims ? TrimText(*analysis.trim, format)
                                       : std::string(kNoTrimAdvice);
   lines.push_back({ResultId::kTrim, "Equilíbrio", std::move(trim),
@@ -143,6 +145,17 @@ std::string ResultLength(double mm, LengthUnit units, NumberFormat format) {
                                     : FormatFixed(mm, 1, format) + " mm";
 }
 
+std::string MarginOfMac(double static_margin, NumberFormat format) {
+  return Percent(static_margin, format) + " da CMA" + StabilityNote(static_margin);
+}
+
+std::string ResultArea(double square_mm, LengthUnit units, NumberFormat format) {
+  return units == LengthUnit::kInch
+             ? FormatFixed(square_mm / (kMillimetresPerInch * kMillimetresPerInch), 1, format) +
+                   " in²"
+             : FormatFixed(square_mm / 10000, 2, format) + " dm²";
+}
+
 std::string ResultWeight(double grams, NumberFormat format) {
   return FormatFixed(grams, 1, format) + " g";
 }
@@ -151,20 +164,24 @@ std::string BallastAdvice(const BalanceResult& result, const BalanceReadings& re
                           double target_cg, LengthUnit units, NumberFormat format) {
   const std::string at = ResultLength(readings.ballast_position, units, format);
   const std::string target = ResultLength(target_cg, units, format);
+  const std::string lead =
+      result.verdict != BalanceVerdict::kNoWeight && IsUnstable(result.static_margin)
+          ? "o CG medido está atrás do ponto neutro (instável): "
+          : "";
   switch (result.verdict) {
     case BalanceVerdict::kOk:
-      return "acrescente " + ResultWeight(result.ballast, format) + " em " + at;
+      return lead + "acrescente " + ResultWeight(result.ballast, format) + " em " + at;
     case BalanceVerdict::kAtTarget:
-      return "nenhum: o CG já está no alvo";
+      return lead + "nenhum: o CG já está no alvo";
     case BalanceVerdict::kNoWeight:
       return "o peso total é 0: digite o que cada balança marca";
     case BalanceVerdict::kBallastWrongSide:
-      return "em " + at + " não leva o CG ao alvo (" + target + "): o modelo está pesado " +
+      return lead + "em " + at + " não leva o CG ao alvo (" + target + "): o modelo está pesado " +
              (result.measured_cg > target_cg ? "de cauda, ponha o lastro à frente de "
                                              : "de nariz, ponha o lastro atrás de ") +
              target;
     case BalanceVerdict::kBallastAtTarget:
-      return "no próprio CG alvo (" + target + ") nunca o alcança: escolha outra posição";
+      return lead + "no próprio CG alvo (" + target + ") nunca o alcança: escolha outra posição";
   }
   return {};
 }
@@ -180,14 +197,16 @@ std::string BatteryAdvice(const BalanceResult& result, const BalanceReadings& re
 }
 
 std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnalysis& analysis,
-                                          NumberFormat format) {
+                                          NumberFormat format,
+                                          const std::optional<CalculatorCgs>& calculator) {
   const Geometry& g = analysis.geometry;
   const auto length = [&](double mm) { return ResultLength(mm, design.units, format); };
   const auto of_mac = [&](double x) { return Percent(PercentOfMac(x, g), format) + " da CMA"; };
   std::vector<ResultLine> lines = {
       {ResultId::kSpan, "Envergadura", length(g.span), "Envergadura total, de ponta a ponta."},
-      {ResultId::kArea, "Área", FormatFixed(g.area / 10000, 2, format) + " dm²",
-       "Área das duas metades da asa, em decímetros quadrados."},
+      {ResultId::kArea, "Área", ResultArea(g.area, design.units, format),
+       std::string("Área das duas metades da asa, em ") +
+           (design.units == LengthUnit::kInch ? "polegadas quadradas." : "decímetros quadrados.")},
       {ResultId::kAspectRatio, "Alongamento", FormatFixed(g.aspect_ratio, 2, format),
        "Envergadura ao quadrado dividida pela área: asas longas e finas têm alongamento alto."},
       {ResultId::kTaper, "Afilamento", FormatFixed(g.taper, 2, format),
@@ -207,8 +226,7 @@ std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnal
       {ResultId::kClAlpha, "Inclinação da sustentação",
        FormatFixed(analysis.lattice.cl_alpha, 3, format) + " por radiano",
        "Coeficiente de sustentação da asa por radiano de ângulo de ataque (malha de vórtices)."},
-      {ResultId::kStaticMargin, "Margem estática",
-       Percent(analysis.static_margin, format) + " da CMA",
+      {ResultId::kStaticMargin, "Margem estática", MarginOfMac(analysis.static_margin, format),
        "Quanto o CG fica à frente do ponto neutro, em porcentagem da CMA."},
       {ResultId::kCg, "CG", length(analysis.cg) + " (" + of_mac(analysis.cg) + ")",
        "Centro de gravidade para a margem estática escolhida: à frente do PN pela margem vezes "
@@ -218,6 +236,21 @@ std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnal
        "Posições do CG para as margens estáticas de 15 % (mais à frente) e 5 % (mais atrás), a "
        "faixa recomendada."},
   };
+  if (calculator) {
+    const auto place = [&](double cg) {
+      const double margin = (analysis.lattice.np - cg) / g.mac * 100;
+      return length(cg) + " (margem estática " + Percent(margin, format) +
+             "): " + MarginVerdict(margin);
+    };
+    lines.push_back({ResultId::kCalculatorCg, "CG normal da calculadora", place(calculator->normal),
+                     "Onde o CG normal que a calculadora deu para esta asa (25 % da CMA do "
+                     "trapézio) fica contra o ponto neutro da malha de vórtices e a faixa "
+                     "recomendada."});
+    lines.push_back({ResultId::kCalculatorCg, "CG adiantado da calculadora",
+                     place(calculator->forward),
+                     "Onde o CG adiantado que a calculadora deu para esta asa fica contra o ponto "
+                     "neutro da malha de vórtices e a faixa recomendada."});
+  }
   AppendTrimLines(design, analysis, format, lines);
   if (!design.balance || !analysis.balance) return lines;
   const BalanceReadings& r = *design.balance;
@@ -227,7 +260,8 @@ std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnal
                        ? std::string("sem peso nos apoios")
                        : "peso total " + ResultWeight(b.total_weight, format) + ", CG medido em " +
                              length(b.measured_cg) + " (margem estática " +
-                             Percent(b.static_margin, format) + ")",
+                             Percent(b.static_margin, format) + StabilityNote(b.static_margin) +
+                             ")",
                    "O peso e o CG do modelo pronto, pesado em dois apoios."});
   if (b.verdict == BalanceVerdict::kNoWeight) return lines;
   lines.push_back({ResultId::kBallast, "Lastro",
@@ -275,6 +309,15 @@ std::vector<TrimTableText> TrimTableTexts(const DesignAnalysis& analysis, Number
     rows.push_back(std::move(text));
   }
   return rows;
+}
+
+std::string TrimTableNote(const DesignAnalysis& analysis) {
+  bool none = false;
+  for (const TrimRow& row : analysis.trim_table) none = none || !row.trim || !row.speed;
+  if (!none) return {};
+  if (IsUnstable(analysis.static_margin)) return kUnstableAdvice;
+  if (!analysis.flight_weight) return "—: sem o peso em voo não há velocidade";
+  return "—: nessa deflexão a asa não equilibra com sustentação positiva";
 }
 
 std::string FormatDesignJson(const Design& design, const DesignAnalysis& analysis) {

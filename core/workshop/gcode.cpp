@@ -1,5 +1,7 @@
 #include "quellar/workshop/gcode.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -89,6 +91,43 @@ void Header(const Design& design, const std::vector<HotwireCut>& cuts, const Hot
        " para o bordo de ataque, " + l.y + "/" + l.v + " para cima");
 }
 
+// A panel's cut with the settings it was planned with (the block's gap to
+// the left tower is the root's, for a mirrored cut too).
+struct PlannedCut {
+  HotwireCut cut;
+  HotwireSettings settings;
+};
+
+// The cuts of `panels` (empty: every panel), as FormatHotwireGcode plans
+// them, before a mirrored cut's towers are swapped; or the first fault.
+std::variant<std::vector<PlannedCut>, HotwireError> PlanCuts(const Design& design,
+                                                             const std::vector<int>& panels,
+                                                             const HotwireSettings& settings,
+                                                             const GcodeSettings& gcode) {
+  std::vector<int> chosen = panels;
+  if (chosen.empty()) {
+    for (std::size_t k = 1; k <= design.planform.panels.size(); ++k) {
+      chosen.push_back(static_cast<int>(k));
+    }
+    // A wing without panels: its planform's fault.
+    if (chosen.empty()) chosen.push_back(1);
+  }
+  std::vector<PlannedCut> cuts;
+  for (const int panel : chosen) {
+    HotwireSettings s = settings;
+    if (gcode.mirrored) {
+      const auto inner = static_cast<std::size_t>(panel - 1);
+      const std::vector<Panel>& list = design.planform.panels;
+      // The root's gap is now the one to the right tower.
+      if (inner < list.size()) s.foam_offset = s.tower_distance - s.foam_offset - list[inner].span;
+    }
+    auto cut = PlanHotwireCut(design, panel, s);
+    if (auto* error = std::get_if<HotwireError>(&cut)) return *error;
+    cuts.push_back({std::move(std::get<HotwireCut>(cut)), s});
+  }
+  return cuts;
+}
+
 }  // namespace
 
 std::variant<std::string, HotwireError> FormatHotwireGcode(const Design& design,
@@ -100,26 +139,11 @@ std::variant<std::string, HotwireError> FormatHotwireGcode(const Design& design,
                                                  FormatTrimmed(kMaxFeed, 0, NumberFormat{','}) +
                                                  " mm/min"};
   }
-  std::vector<int> chosen = panels;
-  if (chosen.empty()) {
-    for (std::size_t k = 1; k <= design.planform.panels.size(); ++k) {
-      chosen.push_back(static_cast<int>(k));
-    }
-    // A wing without panels: its planform's fault.
-    if (chosen.empty()) chosen.push_back(1);
-  }
+  auto planned = PlanCuts(design, panels, settings, gcode);
+  if (auto* error = std::get_if<HotwireError>(&planned)) return *error;
   std::vector<HotwireCut> cuts;
-  for (const int panel : chosen) {
-    HotwireSettings s = settings;
-    if (gcode.mirrored) {
-      const auto inner = static_cast<std::size_t>(panel - 1);
-      const std::vector<Panel>& list = design.planform.panels;
-      // The root's gap is now the one to the right tower.
-      if (inner < list.size()) s.foam_offset = s.tower_distance - s.foam_offset - list[inner].span;
-    }
-    auto cut = PlanHotwireCut(design, panel, s);
-    if (auto* error = std::get_if<HotwireError>(&cut)) return *error;
-    cuts.push_back(std::move(std::get<HotwireCut>(cut)));
+  for (PlannedCut& p : std::get<std::vector<PlannedCut>>(planned)) {
+    cuts.push_back(std::move(p.cut));
     if (gcode.mirrored) {
       std::vector<TowerPoint>& towers = cuts.back().towers;
       const TowerPoint start = towers.front();
@@ -135,10 +159,51 @@ std::variant<std::string, HotwireError> FormatHotwireGcode(const Design& design,
     if (k > 0) out += "M0 ; coloque o bloco do painel " + std::to_string(cuts[k].panel) + '\n';
     out += "; painel " + std::to_string(cuts[k].panel) + '\n';
     for (const TowerPoint& t : cuts[k].towers) out += Move(l, t.x, t.y, t.u, t.v);
-    out += Move(l, 0, 0, 0, 0);
+    // Back to the origin, unless the lead-out already ends there.
+    const std::string home = Move(l, 0, 0, 0, 0);
+    if (!out.ends_with(home)) out += home;
   }
   out += "M2\n";
   return out;
+}
+
+std::string HotwireReachWarning(const Design& design, const std::vector<int>& panels,
+                                const HotwireSettings& settings, const GcodeSettings& gcode,
+                                NumberFormat format) {
+  auto planned = PlanCuts(design, panels, settings, gcode);
+  if (std::holds_alternative<HotwireError>(planned)) return {};
+  std::string warning;
+  for (const PlannedCut& p : std::get<std::vector<PlannedCut>>(planned)) {
+    const HotwireCut& cut = p.cut;
+    // How far the root's and the tip's faces differ at any point of the
+    // wire; a tower carries that difference on by its gap over the span.
+    double apart = 0;
+    for (std::size_t i = 0; i < cut.root_path.size() && i < cut.tip_path.size(); ++i) {
+      apart = std::max(apart, std::hypot(cut.root_path[i].x - cut.tip_path[i].x,
+                                         cut.root_path[i].z - cut.tip_path[i].z));
+    }
+    const double root_gap = p.settings.foam_offset;
+    const double tip_gap = p.settings.tower_distance - p.settings.foam_offset - cut.span;
+    const struct {
+      double gap;
+      double chord;
+      bool left;
+      const char* face;
+    } sides[] = {
+        {root_gap, cut.root.chord, !gcode.mirrored, "da raiz"},
+        {tip_gap, cut.tip.chord, gcode.mirrored, "da ponta"},
+    };
+    for (const auto& side : sides) {
+      const double reach = apart * side.gap / cut.span;
+      if (!warning.empty() || !(side.gap > cut.span) || !(reach > kMaxTowerReach * side.chord))
+        continue;
+      warning = "atenção: no painel " + std::to_string(cut.panel) + " a torre " +
+                (side.left ? "esquerda" : "direita") + " leva o fio até " +
+                FormatFixed(reach, 1, format) + " mm além da face " + side.face +
+                " do bloco; aproxime as torres do bloco ou ponha o bloco no meio delas";
+    }
+  }
+  return warning;
 }
 
 }  // namespace quellar

@@ -48,6 +48,9 @@ UI_PACKAGES=(qt6-base-dev qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-libera
 # The X11 event structures the windows read while the window manager frames
 # them (headers only; nothing links libxcb directly).
 UI_PACKAGES+=(libxcb1-dev)
+# Qt's own words (file and print dialogs, standard buttons) in the user's
+# language, as the program loads them for its locale.
+UI_PACKAGES+=(qt6-translations-l10n)
 # Tests, fuzzing and the real-display run.
 # The clang runtime for the sanitizers and libFuzzer comes on top, by
 # ensure_clang, as its name follows clang's version.
@@ -106,6 +109,20 @@ ensure_web_modules() {
 }
 
 build_jobs() { nproc 2>/dev/null || echo 2; }
+
+# configure_sanitized: configures build-san, the one tree built with clang
+# under AddressSanitizer and UndefinedBehaviorSanitizer, from the repository's
+# root: the core's and quellar-cg's tests (./scripts/test) and the libFuzzer
+# harnesses (scripts/fuzz) link the same instrumented core, compiled once.
+# Line tables are all the debug information the sanitizers' reports use
+# (file and line of every frame); the full set costs a quarter more compiling.
+configure_sanitized() {
+  CC=clang CXX=clang++ cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" -DQUELLAR_BUILD_TESTS=ON -DQUELLAR_BUILD_UI=OFF -DQUELLAR_BUILD_FUZZ=ON \
+    -DQUELLAR_SANITIZE=address,undefined >/dev/null
+}
+# The libFuzzer harnesses (tests/fuzz), built in build-san.
+FUZZ_HARNESSES=(parse_int32_fuzzer format_general15_fuzzer wing_cg_fuzzer design_file_fuzzer)
 
 # configure_release: configures the Release build in build-release (no
 # tests), from the current folder (the repository's root). The same for

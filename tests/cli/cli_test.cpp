@@ -89,7 +89,7 @@ TEST(CgCommand, UsageErrorsPrintTheUsageAndExit2) {
     SCOPED_TRACE(::testing::PrintToString(args));
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with("Usage: quellar-cg ROOT TIP SWEEP\n")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("Uso: quellar-cg RAIZ PONTA ENFLECHAMENTO\n")) << run.err;
   }
 }
 
@@ -97,9 +97,9 @@ TEST(CgCommand, HelpAndVersion) {
   const ProgramRun help = RunCg({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.err, "");
-  EXPECT_TRUE(help.out.starts_with("Usage: quellar-cg ROOT TIP SWEEP\n"));
+  EXPECT_TRUE(help.out.starts_with("Uso: quellar-cg RAIZ PONTA ENFLECHAMENTO\n"));
   EXPECT_NE(help.out.find("--batch"), std::string::npos);
-  EXPECT_NE(help.out.find("Exit status"), std::string::npos);
+  EXPECT_NE(help.out.find("Código de saída"), std::string::npos);
 
   const ProgramRun version = RunCg({"--version"});
   EXPECT_EQ(version.exit_code, 0);

@@ -205,7 +205,7 @@ TEST(CgDesign, UsageErrors) {
     const ProgramRun run = RunCg(args);
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with("Usage: quellar-cg ROOT TIP SWEEP\n")) << run.err;
+    EXPECT_TRUE(run.err.starts_with("Uso: quellar-cg RAIZ PONTA ENFLECHAMENTO\n")) << run.err;
   }
   // Three arguments that do not start with --design are still three values.
   const ProgramRun values = RunCg({"--json", "--design", "x"});

@@ -139,8 +139,8 @@ TEST(CgGcode, RefusalsNameTheFile) {
 }
 
 TEST(CgGcode, UsageErrors) {
-  const std::string usage = "Usage: quellar-cg ROOT TIP SWEEP\n";
-  const std::string more = "Try 'quellar-cg --help' for more.\n";
+  const std::string usage = "Uso: quellar-cg RAIZ PONTA ENFLECHAMENTO\n";
+  const std::string more = "Veja 'quellar-cg --help'.\n";
   const struct {
     std::vector<std::string> args;
     std::string err_start;  // "": the usage summary
@@ -149,18 +149,18 @@ TEST(CgGcode, UsageErrors) {
       {{"a.quellar"}, ""},
       {{"a.quellar", "b.gcode", "c"}, ""},
       {{"a.quellar", "--mirrored"}, ""},
-      {{"a.quellar", "b.gcode", "--kerf"}, "quellar-cg: --kerf needs a value.\n"},
-      {{"a.quellar", "b.gcode", "--kerf", "abc"}, "quellar-cg: --kerf: 'abc' is not a number.\n"},
-      {{"a.quellar", "b.gcode", "--feed", "nan"}, "quellar-cg: --feed: 'nan' is not a number.\n"},
+      {{"a.quellar", "b.gcode", "--kerf"}, "quellar-cg: --kerf pede um valor\n"},
+      {{"a.quellar", "b.gcode", "--kerf", "abc"}, "quellar-cg: --kerf: “abc” não é um número\n"},
+      {{"a.quellar", "b.gcode", "--feed", "nan"}, "quellar-cg: --feed: “nan” não é um número\n"},
       {{"a.quellar", "b.gcode", "--points", "1.5"},
-       "quellar-cg: --points: '1.5' is not a valid integer value.\n"},
+       "quellar-cg: --points: “1.5” não é um número inteiro\n"},
       {{"a.quellar", "b.gcode", "--panel", "raiz"},
-       "quellar-cg: --panel: 'raiz' is not a panel number or all.\n"},
+       "quellar-cg: --panel: “raiz” não é o número de um painel nem all\n"},
       {{"a.quellar", "b.gcode", "--axes", "xyz"},
-       "quellar-cg: --axes: 'xyz' is not xyuv or xyza.\n"},
+       "quellar-cg: --axes: “xyz” não é xyuv nem xyza\n"},
       {{"a.quellar", "b.gcode", "--spar-slot", "0.3:6"},
-       "quellar-cg: --spar-slot: '0.3:6' is not POSITION:WIDTH:DEPTH.\n"},
-      {{"a.quellar", "b.gcode", "--json"}, "quellar-cg: unknown option '--json'.\n"},
+       "quellar-cg: --spar-slot: “0.3:6” não é POSIÇÃO:LARGURA:PROFUNDIDADE\n"},
+      {{"a.quellar", "b.gcode", "--json"}, "quellar-cg: opção desconhecida: --json\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -40,9 +40,10 @@ std::vector<CgInputs> Draws() {
   std::vector<CgInputs> draws;
   const auto any = [&rng] { return static_cast<std::int32_t>(static_cast<std::uint32_t>(rng())); };
   const auto small = [&rng] { return static_cast<std::int32_t>(rng() % 2001) - 1000; };
-  for (int i = 0; i < 200000; ++i) draws.push_back({any(), any(), any()});
-  for (int i = 0; i < 200000; ++i) draws.push_back({small(), small(), small()});
-  for (int i = 0; i < 200000; ++i) {
+  const int count = testing::DrawCount(200000);
+  for (int i = 0; i < count; ++i) draws.push_back({any(), any(), any()});
+  for (int i = 0; i < count; ++i) draws.push_back({small(), small(), small()});
+  for (int i = 0; i < count; ++i) {
     const auto root = static_cast<std::int32_t>(120 + rng() % 331);
     draws.push_back({root, static_cast<std::int32_t>(40 + rng() % static_cast<unsigned>(root - 39)),
                      static_cast<std::int32_t>(rng() % 481) - 60});
@@ -61,7 +62,8 @@ std::vector<CgInputs> Draws() {
 TEST(CgValuesTest, ShortRoadAgreesWithTheOperationsBitForBit) {
   std::printf("seed %" PRIu64 " (QUELLAR_SEED to replay)\n", Seed());
   int short_road = 0;
-  for (const CgInputs& in : Draws()) {
+  const std::vector<CgInputs> draws = Draws();
+  for (const CgInputs& in : draws) {
     CgValues reference;
     CgError reference_error;
     const bool computed = ComputeCgValuesByOperations(in, &reference, &reference_error);
@@ -91,7 +93,8 @@ TEST(CgValuesTest, ShortRoadAgreesWithTheOperationsBitForBit) {
       ASSERT_EQ(error.message, reference_error.message) << Describe(in);
     }
   }
-  EXPECT_GT(short_road, 550000);  // the short road is what nearly every wing takes
+  // The short road is what nearly every wing takes.
+  EXPECT_GT(short_road, static_cast<int>(draws.size()) * 9 / 10);
 }
 
 TEST(CgValuesTest, ExactCancellationLeavesTheShortRoadForAPositiveZero) {

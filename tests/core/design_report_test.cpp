@@ -186,7 +186,8 @@ TEST(DesignReport, InchesAndTheWeighing) {
             "Posições medidas para trás a partir do bordo de ataque da raiz.");
   EXPECT_NE(report.find("Envergadura: 39.37 in\n"), std::string::npos) << report;
   EXPECT_NE(report.find("CG: 4.12 in (17.6 % da CMA)\n"), std::string::npos) << report;
-  EXPECT_NE(report.find("Área: 40.00 dm²\n"), std::string::npos) << report;
+  // 400000 mm² is 620.0 in² (25.4² mm² an in²).
+  EXPECT_NE(report.find("Área: 620.0 in²\n"), std::string::npos) << report;
   const std::string tail =
       "Balanceamento: peso total 600.0 g, CG medido em 3.80 in (margem estática 14.0 %)\n"
       "Lastro: acrescente 12.3 g em -2.36 in\n"
@@ -357,6 +358,113 @@ TEST(DesignReport, JsonOfTheTrim) {
   const auto untrimmed = nlohmann::json::parse(FormatDesignJson(plain, on_np));
   EXPECT_TRUE(untrimmed["trim"]["alpha"].is_null());
   EXPECT_TRUE(untrimmed["trim"]["cl"].is_null());
+}
+
+}  // namespace
+}  // namespace quellar
+
+namespace quellar {
+namespace {
+
+// The line of `id` (the first one), or an empty one.
+ResultLine LineOf(const std::vector<ResultLine>& lines, ResultId id) {
+  for (const ResultLine& line : lines) {
+    if (line.id == id) return line;
+  }
+  return {};
+}
+
+// A CG behind the NP is called unstable wherever a margin is shown, and the
+// advice is to move the CG forward, never reflex or twist; no trim speed is
+// given for such a wing, in the lines, the table or its note. The same wing
+// at a positive margin says nothing of the kind.
+TEST(DesignReport, UnstableWingsAreCalledSoWithTheFixFirst) {
+  Design design;
+  design.planform = {250, {{500, 150, 150}}};
+  design.planform.panels[0].elevon_hinge = 0.75;
+  design.flight_weight = 600;
+  // 600 g with its CG at 173 mm, far behind the NP (about 115 mm).
+  design.balance = BalanceReadings{100, 40, 500, 200, -60, 0};
+  for (const double margin : {-5.0, 10.0}) {
+    SCOPED_TRACE(margin);
+    design.static_margin = margin;
+    const DesignAnalysis a = std::get<DesignAnalysis>(AnalyseDesign(design));
+    const std::vector<ResultLine> lines = DesignResultLines(design, a, {','});
+    const bool unstable = margin < 0;
+    EXPECT_EQ(LineOf(lines, ResultId::kStaticMargin).value,
+              unstable ? "-5,0 % da CMA: instável" : "10,0 % da CMA");
+    EXPECT_EQ(LineOf(lines, ResultId::kTrim).value == kUnstableAdvice, unstable);
+    EXPECT_EQ(a.trims, !unstable && a.trim && a.trim->cl > 0);
+    EXPECT_FALSE(unstable && a.trim_speed);
+    const std::vector<TrimTableText> table = TrimTableTexts(a, {','});
+    ASSERT_EQ(table.size(), 11u);
+    if (unstable) {
+      for (const TrimTableText& row : table) EXPECT_EQ(row.speed, "—") << row.deflection;
+      EXPECT_EQ(TrimTableNote(a), kUnstableAdvice);
+    }
+    // The weighing's CG is behind the NP at either chosen margin.
+    EXPECT_NE(LineOf(lines, ResultId::kWeighing).value.find("%: instável)"), std::string::npos);
+    EXPECT_EQ(LineOf(lines, ResultId::kBallast)
+                  .value.rfind("o CG medido está atrás do ponto neutro (instável): acrescente ", 0),
+              0u)
+        << LineOf(lines, ResultId::kBallast).value;
+  }
+}
+
+// A stable trim table explains its "—": no flight weight, or deflections
+// where the wing does not trim with positive lift; none without a "—".
+TEST(DesignReport, TrimTableNoteSaysWhatTheDashMeans) {
+  DesignAnalysis a;
+  a.static_margin = 10;
+  a.flight_weight = 600;
+  a.trim_table = {{0, Trim{1, 0.2}, 12.5}};
+  EXPECT_EQ(TrimTableNote(a), "");
+  a.trim_table.push_back({2, Trim{-1, -0.1}, std::nullopt});
+  EXPECT_EQ(TrimTableNote(a), "—: nessa deflexão a asa não equilibra com sustentação positiva");
+  a.flight_weight.reset();
+  a.trim_table = {{0, Trim{1, 0.2}, std::nullopt}};
+  EXPECT_EQ(TrimTableNote(a), "—: sem o peso em voo não há velocidade");
+}
+
+// Where a CG falls against the band, at and about its edges.
+TEST(DesignReport, MarginVerdictBands) {
+  const struct {
+    double margin;
+    const char* words;
+  } cases[] = {
+      {-0.01, "fica atrás do ponto neutro: instável"},
+      {0, "fica entre o ponto neutro e a faixa: pouco estável"},
+      {4.99, "fica entre o ponto neutro e a faixa: pouco estável"},
+      {5, "fica dentro da faixa"},
+      {15, "fica dentro da faixa"},
+      {15.01, "fica à frente da faixa: pesado de nariz"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MarginVerdict(c.margin), c.words) << c.margin;
+}
+
+// The calculator's CGs for 250/150/150 (119.79 and 107.81 mm) against the
+// lattice's NP of that wing (about 115.2 mm): the normal one behind it, the
+// forward one short of the band; two lines right after the CG range.
+TEST(DesignReport, CalculatorCgsAgainstTheDesignsBand) {
+  // As the calculator shows them: "CG Normal (mm): 119,791666666667",
+  // "CG Adiantado (mm): 107,8125".
+  const std::optional<CalculatorCgs> cgs = CalculatorCgs{119.791666666667, 107.8125};
+  Design design;
+  design.planform = {250, {{500, 150, 150}}};
+  const DesignAnalysis a = std::get<DesignAnalysis>(AnalyseDesign(design));
+  const std::vector<ResultLine> lines = DesignResultLines(design, a, {','}, cgs);
+  std::size_t range = 0;
+  while (range < lines.size() && lines[range].id != ResultId::kCgRange) ++range;
+  ASSERT_LT(range + 2, lines.size());
+  EXPECT_EQ(lines[range + 1].label, "CG normal da calculadora");
+  EXPECT_EQ(lines[range + 1].value,
+            "119,8 mm (margem estática -2,2 %): fica atrás do ponto neutro: instável");
+  EXPECT_EQ(lines[range + 2].label, "CG adiantado da calculadora");
+  EXPECT_EQ(lines[range + 2].value,
+            "107,8 mm (margem estática 3,6 %): fica entre o ponto neutro e a faixa: pouco estável");
+  for (const ResultLine& line : DesignResultLines(design, a, {','})) {
+    EXPECT_NE(line.id, ResultId::kCalculatorCg);
+  }
 }
 
 }  // namespace

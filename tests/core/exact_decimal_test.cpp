@@ -173,7 +173,7 @@ TEST(ExactDecimal, FixedAndGeneralWriteWhatToCharsWrites) {
       }
     }
   }
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0, draws = testing::DrawCount(20000); i < draws; ++i) {
     const double x = i % 2 == 0 ? RandomDouble(rng) : tie_prone();
     const int places = static_cast<int>(rng() % 18);
     ASSERT_EQ(ExactFixed(x, places), ToCharsFixed(x, places))
@@ -217,7 +217,7 @@ std::string RandomText(std::mt19937_64& rng) {
 TEST(ExactDecimal, ReadsRandomTextsLikeFromChars) {
   std::printf("seed %" PRIu64 " (QUELLAR_SEED to replay)\n", Seed());
   std::mt19937_64 rng(Seed());
-  for (int i = 0; i < 50000; ++i) {
+  for (int i = 0, draws = testing::DrawCount(50000); i < draws; ++i) {
     const std::string text = RandomText(rng);
     ASSERT_EQ(Bits(ReadExactDecimal(text)), Bits(FromChars(text)))
         << '"' << text << "\" (seed " << Seed() << ")";
@@ -286,7 +286,7 @@ TEST(ExactDecimal, ReadsMidpointsBetweenDoublesLikeFromChars) {
   check_around(1.0);
   check_around(std::nextafter(1.0, 0.0));
   check_around(9007199254740992.0);  // 2^53, where the spacing doubles
-  for (int i = 0; i < 3000 && !::testing::Test::HasFailure(); ++i) {
+  for (int i = 0, draws = testing::DrawCount(3000); i < draws && !::testing::Test::HasFailure(); ++i) {
     double low = std::fabs(RandomDouble(rng));
     if (low == std::numeric_limits<double>::max()) continue;
     check_around(low);

@@ -23,6 +23,7 @@ namespace {
 using testing::FromHardware;
 using testing::Hex;
 using testing::kHardwareIsExtended;
+using testing::DrawCount;
 using testing::Seed;
 using testing::ToHardware;
 
@@ -148,8 +149,8 @@ const BinaryCase kBinaryCases[] = {
 };
 
 TEST_F(ExtendedHardwareTest, ArithmeticMatchesTheX87Unit) {
-  constexpr int kRandomPairs = 1500000;
-  constexpr int kTiePairs = 200000;
+  const int random_pairs = DrawCount(1500000);
+  const int tie_pairs = DrawCount(200000);
   for (const BinaryCase& op : kBinaryCases) {
     OperandSource source(Seed());
     int failures = 0;
@@ -161,12 +162,12 @@ TEST_F(ExtendedHardwareTest, ArithmeticMatchesTheX87Unit) {
                       << ", hardware " << Hex(hard);
       }
     };
-    for (int i = 0; i < kRandomPairs; ++i) {
+    for (int i = 0; i < random_pairs; ++i) {
       const Extended a = source.Any();
       check(a, source.Any());
     }
     const bool product = op.soft == &Multiply;
-    for (int i = 0; i < kTiePairs; ++i) {
+    for (int i = 0; i < tie_pairs; ++i) {
       const auto [a, b] = source.TiePair(product);
       check(a, b);
       check(b, a);
@@ -180,7 +181,7 @@ TEST_F(ExtendedHardwareTest, ArithmeticMatchesTheX87Unit) {
 TEST_F(ExtendedHardwareTest, PairedDivisionMatchesTheX87Unit) {
   OperandSource source(Seed() + 2);
   int failures = 0;
-  for (int i = 0; i < 1000000; ++i) {
+  for (int i = 0, draws = DrawCount(1000000); i < draws; ++i) {
     const Extended a = source.Any();
     const Extended b = source.Any();
     const Extended c = source.Any();
@@ -210,7 +211,7 @@ TEST_F(ExtendedHardwareTest, ConversionsMatchTheX87Unit) {
   auto fail = [&](const std::string& what) {
     if (++failures <= 10) ADD_FAILURE() << what;
   };
-  for (int i = 0; i < 2000000; ++i) {
+  for (int i = 0, draws = DrawCount(2000000); i < draws; ++i) {
     // Narrowing to double, across the double's whole range and beyond it.
     Extended x = source.Any();
     if (i % 2 == 0 && (x.significand & Extended::kIntegerBit) != 0) {

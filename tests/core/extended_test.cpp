@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 
+#include "hardware_extended.h"
 #include "quellar/numbers/extended.h"
 
 namespace quellar {
@@ -95,7 +96,8 @@ TEST(Extended, PairedDivisionEqualsTwoDivisions) {
   EXPECT_EQ(DividePair(kThree, kOne, kThree, kTwo).first, kOne);  // exact
   EXPECT_EQ(DividePair(kOne, kOne, X(0, 0), kTwo).first, X(0x7FFF, 0x8000000000000000u));
   std::mt19937_64 random(20261215);
-  for (int i = 0; i < 200000; ++i) {
+  const int draws = testing::DrawCount(200000);
+  for (int i = 0; i < draws; ++i) {
     const auto field = [&random] {
       return static_cast<std::uint16_t>(0x3FFF - 200 + random() % 400);
     };
@@ -138,7 +140,8 @@ TEST(Extended, RoundingToDoublePrecisionEqualsTheRoundTripThroughADouble) {
   const std::uint64_t seed = 20261215;
   std::mt19937_64 random(seed);
   int failures = 0;
-  for (int i = 0; i < 200000; ++i) {
+  const int draws = testing::DrawCount(200000);
+  for (int i = 0; i < draws; ++i) {
     const auto field = static_cast<std::uint16_t>(Extended::kBias - 1100 + random() % 2200);
     const std::uint64_t tail = random() % 4 == 0 ? 0x400u << (random() % 2) : random() % 0x800;
     const Extended x = X(static_cast<std::uint16_t>(field | (random() & 1 ? 0x8000 : 0)),

@@ -1,9 +1,10 @@
-// What the differential tests share: the seed of their random draws, the
-// bits of an extended real as text, and the move between the software
+// What the differential tests share: the seed and the number of their random
+// draws, the bits of an extended real as text, and the move between the software
 // extended reals and long double where long double is the 80-bit format.
 #pragma once
 
 #include <cfloat>
+#include <cmath>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,21 @@ inline constexpr bool kHardwareIsExtended = LDBL_MANT_DIG == 64 && LDBL_MAX_EXP 
 inline std::uint64_t Seed() {
   const char* env = std::getenv("QUELLAR_SEED");
   return env != nullptr ? std::strtoull(env, nullptr, 0) : 20261215u;
+}
+
+// How many of a test's `full` random draws to take: all of them, or
+// QUELLAR_DRAW_FACTOR times as many (rounded up) when that is set to a
+// number in (0, 1], as ./scripts/test does where the code runs ten times
+// slower (the sanitizers, WebAssembly, qemu). The draws taken are the first
+// of the full run's, from the same seed; the count is printed when cut.
+inline int DrawCount(int full) {
+  const char* env = std::getenv("QUELLAR_DRAW_FACTOR");
+  if (env == nullptr) return full;
+  const double factor = std::strtod(env, nullptr);
+  if (!(factor > 0 && factor < 1)) return full;
+  const int draws = static_cast<int>(std::ceil(full * factor));
+  std::printf("%d of %d random draws (QUELLAR_DRAW_FACTOR=%s)\n", draws, full, env);
+  return draws;
 }
 
 // "SIGN_EXPONENT:SIGNIFICAND" in hexadecimal.

@@ -171,7 +171,8 @@ TEST(Hotwire, WireFromTheGcodePassesThroughTheOffsetSections) {
     GcodeSettings g;
     g.mirrored = mirrored;
     const std::vector<TowerPoint> moves = Moves(Gcode(design, {1}, s, g), "XYUV");
-    ASSERT_EQ(moves.size(), static_cast<std::size_t>(s.points) + 3);
+    const std::size_t path = static_cast<std::size_t>(s.points) + 2;
+    ASSERT_TRUE(moves.size() == path || moves.size() == path + 1) << moves.size();
     const auto at = [&](const TowerPoint& m, double w) {
       // The face point in the panel's frame (x back, z up).
       const double f = w / d;
@@ -199,10 +200,17 @@ TEST(Hotwire, WireFromTheGcodePassesThroughTheOffsetSections) {
     // (6.002 % of the chord at 30 %, published).
     EXPECT_NEAR(front, -r, kTol);
     EXPECT_NEAR(top, 0.06002 * 250 + r, 0.02);
-    // Lead-out to the start, then back to the origin.
-    EXPECT_NEAR(moves[moves.size() - 2].x, moves.front().x, 1e-9);
-    EXPECT_NEAR(moves[moves.size() - 2].u, moves.front().u, 1e-9);
+    // Lead-out to the start, then back to the origin: once, so no move
+    // follows a lead-out that ends there.
+    const TowerPoint& lead_out = moves[path - 1];
+    EXPECT_NEAR(lead_out.x, moves.front().x, 1e-9);
+    EXPECT_NEAR(lead_out.u, moves.front().u, 1e-9);
+    const bool lead_out_home = std::fabs(lead_out.x) < 5e-4 && std::fabs(lead_out.y) < 5e-4 &&
+                               std::fabs(lead_out.u) < 5e-4 && std::fabs(lead_out.v) < 5e-4;
+    EXPECT_EQ(moves.size(), lead_out_home ? path : path + 1);
     EXPECT_EQ(moves.back().x, 0);
+    EXPECT_EQ(moves.back().y, 0);
+    EXPECT_EQ(moves.back().u, 0);
     EXPECT_EQ(moves.back().v, 0);
   }
 }
@@ -397,6 +405,65 @@ TEST(Hotwire, HeaderNamesEverySettingAndPanelsRunInTurn) {
   EXPECT_EQ(Moves(text, "XYZA").size(), 2 * (120 + 3u));
   EXPECT_TRUE(std::all_of(text.begin(), text.end(),
                           [](char c) { return c == '\n' || (c >= 0x20 && c < 0x7F); }));
+}
+
+// A panel with a straight trailing edge and one airfoil starts both wire
+// ends at the origin: the lead-out ends there, and the program goes on to
+// M2 without moving there a second time.
+TEST(Hotwire, TheOriginIsReachedOnceAtTheEnd) {
+  const Design design = OnePanel("NACA 0012", 0, "NACA 0012", 0);
+  const std::string home = "G1 X0.000 Y0.000 U0.000 V0.000\n";
+  const std::string text = Gcode(design, {1}, Settings(0), {});
+  EXPECT_TRUE(text.ends_with("\n" + home + "M2\n")) << text.substr(text.size() - 200);
+  EXPECT_EQ(text.find(home + home), std::string::npos);
+}
+
+// A short block far from one tower makes that tower carry the faces'
+// difference on many times over: the settings are warned of, naming the
+// tower (the left one for a mirrored cut whose tip faces it from afar); a
+// block about the middle, the same sections on both faces or
+// settings that cannot cut are not.
+TEST(Hotwire, ReachFarBeyondTheBlockIsWarnedOf) {
+  const Design tapered = OnePanel("NACA 2412", 0, "NACA 0012", -2);  // leading edges 100 apart
+  Design short_block = tapered;
+  short_block.planform.panels[0].span = 100;
+  Design straight = short_block;
+  straight.planform.panels[0] = {100, 250, 0};
+  straight.planform.root.airfoil = "NACA 0012";
+  straight.planform.panels[0].tip.airfoil = "NACA 0012";
+  HotwireSettings near_left = Settings(0);
+  near_left.foam_offset = 100;
+  HotwireSettings near_right = near_left;
+  near_right.foam_offset = 800;
+  HotwireSettings bad = near_left;
+  bad.kerf = -1;
+  GcodeSettings mirrored;
+  mirrored.mirrored = true;
+  const struct {
+    const char* what;
+    Design design;
+    HotwireSettings settings;
+    GcodeSettings gcode;
+    const char* tower;  // in the warning; null: none
+  } cases[] = {
+      {"block about the middle", tapered, Settings(0), {}, nullptr},
+      {"short block near the left tower", short_block, near_left, {}, "a torre direita"},
+      {"mirrored, near the right tower: the tip's face far from the left", short_block, near_right,
+       mirrored, "a torre esquerda"},
+      {"the same section on both faces", straight, near_left, {}, nullptr},
+      {"a setting that cannot cut", short_block, bad, {}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string warning = HotwireReachWarning(c.design, {}, c.settings, c.gcode, {','});
+    if (c.tower == nullptr) {
+      EXPECT_EQ(warning, "");
+    } else {
+      EXPECT_EQ(
+          warning.rfind(std::string("atenção: no painel 1 ") + c.tower + " leva o fio até ", 0), 0u)
+          << warning;
+    }
+  }
 }
 
 TEST(Hotwire, RefusesWhatCannotBeCut) {

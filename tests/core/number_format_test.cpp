@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "hardware_extended.h"
 #include "quellar/numbers/decimal_form.h"
 
 namespace quellar {
@@ -164,7 +165,8 @@ void ExpectForm(const DecimalForm& form, const ReferenceForm& ref, bool negative
 TEST(ToDecimalForm, MatchesExactDigitsAcrossAllDoubles) {
   std::mt19937_64 random(20261215);
   int compared = 0;
-  for (int i = 0; i < 300000; ++i) {
+  const int draws = testing::DrawCount(300000);
+  for (int i = 0; i < draws; ++i) {
     std::uint64_t bits = random();
     if (i % 4 == 0) bits &= 0x800FFFFFFFFFFFFFu | (std::uint64_t{random() % 8} << 52);  // tiny
     double value;
@@ -177,7 +179,7 @@ TEST(ToDecimalForm, MatchesExactDigitsAcrossAllDoubles) {
     ExpectForm(ToDecimalForm(Extended::FromDouble(value)), ref, value < 0, exact);
     ++compared;
   }
-  EXPECT_GT(compared, 250000);
+  EXPECT_GT(compared, draws * 5 / 6);
 }
 
 // The same over the whole extended range, where long double is the 80-bit
@@ -187,7 +189,8 @@ TEST(ToDecimalForm, MatchesExactDigitsAcrossAllExtendedValues) {
 #if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
   std::mt19937_64 random(4932);
   int compared = 0;
-  for (int i = 0; i < 100000; ++i) {
+  const int draws = testing::DrawCount(100000);
+  for (int i = 0; i < draws; ++i) {
     const auto field = static_cast<std::uint16_t>(1 + random() % 0x7FFE);
     // Low bits cleared, so that the value also has an unnormal encoding.
     const int shift = static_cast<int>(random() % 64);
@@ -212,7 +215,7 @@ TEST(ToDecimalForm, MatchesExactDigitsAcrossAllExtendedValues) {
     }
     ++compared;
   }
-  EXPECT_GT(compared, 95000);
+  EXPECT_GT(compared, draws * 19 / 20);
 #else
   GTEST_SKIP() << "long double is not the 80-bit format here";
 #endif

@@ -29,7 +29,8 @@ void ExpectSameDigits(Extended x, int n) {
 TEST(ScaledDigitsTest, ShortRoadAgreesWithTheOperations) {
   std::printf("seed %" PRIu64 " (QUELLAR_SEED to replay)\n", Seed());
   std::mt19937_64 rng(Seed());
-  for (int i = 0; i < 300000; ++i) {
+  const int draws = testing::DrawCount(300000);
+  for (int i = 0; i < draws; ++i) {
     // Any significand, exponents from about 10^-13 to 10^18, and the two
     // scalings that bring such a value to 18 or 19 digits.
     const auto field = static_cast<std::uint16_t>(Extended::kBias - 45 + rng() % 106);
@@ -40,7 +41,7 @@ TEST(ScaledDigitsTest, ShortRoadAgreesWithTheOperations) {
       if (n >= 0) ExpectSameDigits(x, n);
     }
   }
-  for (int i = 0; i < 300000; ++i) {
+  for (int i = 0; i < draws; ++i) {
     // (k + 1/2) / 10^n: the scaled value lies within rounding of a half.
     const int n = static_cast<int>(rng() % 28);  // 10^n exact
     const std::uint64_t k = rng() >> (1 + rng() % 8);

@@ -116,7 +116,7 @@ TEST(VortexLattice, DefaultLatticeIsWithinATenthOfAPercentOfTheMac) {
   const std::uint64_t seed = testing::Seed();
   std::printf("seed %" PRIu64 " (QUELLAR_SEED to replay)\n", seed);
   const LatticeOptions finer = {6, 24};
-  const std::vector<Planform> wings = testing::RandomWings(seed, 16);
+  const std::vector<Planform> wings = testing::RandomWings(seed, testing::DrawCount(16));
   for (std::size_t w = 0; w < wings.size(); ++w) {
     SCOPED_TRACE("wing " + std::to_string(w) + ", seed " + std::to_string(seed));
     const double np = SolveVortexLattice(wings[w]).np;

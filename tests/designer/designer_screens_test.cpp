@@ -14,12 +14,15 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 #include "designer_fixture.h"
 #include "designer_window.h"
 #include "export_dialogs.h"
 #include "hotwire_dialog.h"
+#include "planform_painter.h"
+#include "planform_widget.h"
 #include "starting_designs.h"
 
 using quellar::test::Child;
@@ -125,6 +128,64 @@ class DesignerScreensTest : public QObject {
                    header->height(),
                qPrintable(text));
     }
+  }
+
+  // Room for what a builder reads, at the size the window opens with: the
+  // wing drawing at least 40 % of the window's width and the wing itself
+  // at least half of the drawing's, the trim table's every column (its
+  // speeds) whole or reachable by scrolling the table, the results wrapped
+  // in their pane,
+  // and the results through the CG line whole in their pane's height (on
+  // 1024 x 600 it sat cut at its bottom).
+  void drawingAndResultsHaveRoom() {
+    quellar::Design design = quellar::designer::SampleDesign();
+    design.planform.panels.back().elevon_hinge = 0.75;
+    design.planform.panels.back().tip.twist = -3;
+    design.flight_weight = 600;
+    auto window = Show(design);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->frameGeometry() != window->geometry());
+    QApplication::processEvents();
+    QWidget* drawing = window->findChild<quellar::designer::PlanformWidget*>();
+    QVERIFY(drawing != nullptr);
+    QVERIFY2(drawing->width() * 10 >= window->width() * 4,
+             qPrintable(QStringLiteral("drawing %1 px wide in a window %2 px wide")
+                            .arg(drawing->width())
+                            .arg(window->width())));
+    // The mark labels take their own side only: the wing keeps its size.
+    const quellar::designer::PlanformView view = quellar::designer::FitPlanformView(
+        *drawing, QRectF(drawing->rect()).adjusted(4, 4, -4, -4), window->presenter().ShownDesign(),
+        *window->presenter().analysis(), {window->presenter().number_format()});
+    const double wing = 2 * window->presenter().analysis()->geometry.span / 2 * view.scale();
+    QVERIFY2(wing >= 0.45 * drawing->width(),
+             qPrintable(QStringLiteral("a wing %1 px wide in a drawing %2 px wide")
+                            .arg(wing)
+                            .arg(drawing->width())));
+
+    auto* table = Child<QTableWidget>(*window, "trimTable");
+    QVERIFY(table->isVisibleTo(window.get()));
+    QScrollBar* sideways = table->horizontalScrollBar();
+    QVERIFY2(table->viewport()->width() >= table->horizontalHeader()->length() ||
+                 (sideways->isVisible() && sideways->maximum() + table->viewport()->width() >=
+                                               table->horizontalHeader()->length()),
+             qPrintable(QStringLiteral("trim table %1 px for columns of %2 px, no way to them")
+                            .arg(table->viewport()->width())
+                            .arg(table->horizontalHeader()->length())));
+    // Its last row whole: a scroll bar takes no row's place.
+    const int last = table->rowCount() - 1;
+    QVERIFY(table->visualRect(table->model()->index(last, 0)).bottom() <
+            table->viewport()->height());
+    auto* results = Child<QScrollArea>(*window, "resultsScroll");
+    // The results wrap within their pane rather than run past it.
+    QVERIFY2(!results->horizontalScrollBar()->isVisible(), "the results run past their pane");
+
+    auto* range = Child<QLabel>(*window, "resultCg");
+    const QRect range_at(range->mapTo(results->viewport(), QPoint(0, 0)), range->size());
+    QVERIFY2(range_at.top() >= 0 && range_at.bottom() < results->viewport()->height(),
+             qPrintable(QStringLiteral("the CG line at %1..%2 in a results pane %3 px high")
+                            .arg(range_at.top())
+                            .arg(range_at.bottom())
+                            .arg(results->viewport()->height())));
   }
 
   // The export dialogs with the most boxes (the template's with its rib

@@ -13,13 +13,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QUndoStack>
+#include <QWheelEvent>
 #include <cmath>
 #include <csignal>
 #include <functional>
@@ -739,7 +743,8 @@ class DesignerWindowTest : public QObject {
     QVERIFY(other->OpenFile(path));
     QVERIFY(other->document().design() == window->document().design());
     QVERIFY(!other->isWindowModified());
-    QCOMPARE(other->windowTitle(), QStringLiteral("Asa de teste[*] — Projeto da asa"));
+    // The file's name, not the design's: two files of one design differ.
+    QCOMPARE(other->windowTitle(), QStringLiteral("asa.quellar[*] — Projeto da asa"));
     QCOMPARE(other->document().file_path(), path);
     QSettings settings(QStringLiteral("Quellar"), QStringLiteral("quellar"));
     QCOMPARE(settings.value(QStringLiteral("designer/recentFiles")).toStringList().value(0), path);
@@ -942,6 +947,66 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(editor->selectedText(), QStringLiteral("500"));
     QTest::keyClicks(editor, QStringLiteral("750"));
     QCOMPARE(window->document().design().planform.panels[0].span, 750.0);
+  }
+
+  // The wheel over an unfocused combo box of the scrolled "Projeto" page
+  // (panel 1's airfoil among them) scrolls the page and changes nothing;
+  // once the box has the focus it takes the wheel, and the wheel alone
+  // never gives it the focus.
+  void wheelScrollsThePageOverAnUnfocusedBox_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("airfoil of panel 1") << "airfoilBox";
+    QTest::newRow("section") << "sectionBox";
+    QTest::newRow("units") << "unitsBox";
+  }
+  void wheelScrollsThePageOverAnUnfocusedBox() {
+    QFETCH(QString, box);
+    Design design = KnownWing();
+    design.planform.panels.push_back({300, 100, 120});
+    Window window = Show(design);
+    window->resize(800, 420);
+    auto* page = Child<QScrollArea>(*window, "designScroll");
+    QScrollBar* bar = page->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    auto* section = Child<QComboBox>(*window, "sectionBox");
+    section->setCurrentIndex(1);
+    Q_EMIT section->activated(1);  // panel 1's tip, as chosen by hand
+    auto* combo = Child<QComboBox>(*window, box.toLatin1().constData());
+    QCOMPARE(combo->focusPolicy(), Qt::StrongFocus);
+    Child<QLineEdit>(*window, "nameEdit")->setFocus();
+    QVERIFY(!combo->hasFocus());
+    bar->setValue(0);
+    const QString before = combo->currentText();
+    const auto wheel = [combo](int steps) {
+      const QPointF at = QRectF(combo->rect()).center();
+      QWheelEvent event(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120 * steps), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(combo, &event);
+    };
+    wheel(2);
+    QCOMPARE(combo->currentText(), before);
+    QVERIFY(!window->document().modified());
+    QVERIFY(!combo->hasFocus());
+    QCOMPARE_GT(bar->value(), 0);
+
+    combo->setFocus();
+    const int index = combo->currentIndex();
+    wheel(index + 1 < combo->count() ? 1 : -1);
+    QVERIFY(combo->currentIndex() != index);
+  }
+
+  // "Abrir recente" lists a file once one was opened or saved, even when
+  // the list was empty as the window opened.
+  void recentFilesBecomeReachable() {
+    QSettings(QStringLiteral("Quellar"), QStringLiteral("quellar"))
+        .remove(QStringLiteral("designer/recentFiles"));
+    Window window = Show(KnownWing());
+    auto* recent = Child<QMenu>(*window, "recentMenu");
+    QVERIFY(!recent->isEnabled());
+    const QString path = ScratchDir() + QStringLiteral("/recente.quellar");
+    QVERIFY(window->SaveTo(path));
+    QVERIFY(recent->isEnabled());
+    QCOMPARE(recent->actions().value(0)->text(), QStringLiteral("&1 recente.quellar"));
   }
 
   // Every box has a label buddy and an accessible name.

@@ -250,6 +250,30 @@ class OtherProgramsTest : public QObject {
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
   }
 
+  // A 100 mm block 100 mm from the left tower of towers 1000 mm apart: the
+  // right tower would carry the wire far beyond the block, and a line in
+  // the dialog says so while the settings are typed; towers brought close
+  // to the block end the warning.
+  void hotwireWarnsOfATowerFarBeyondTheBlock() {
+    Design design = CuttableWing();
+    design.planform.panels[0].span = 100;
+    design.planform.panels[0].sweep = 40;
+    quellar::designer::HotwireChoice choice = quellar::designer::RememberedHotwireChoice();
+    choice.cut.tower_distance = 1000;
+    choice.cut.foam_offset = 100;
+    HotwireDialog dialog(design, QStringLiteral("asa.gcode"), choice, quellar::NumberFormat{','});
+    const QString expected = QString::fromStdString(quellar::HotwireReachWarning(
+        design, {}, choice.cut, choice.gcode, quellar::NumberFormat{','}));
+    QVERIFY2(expected.startsWith(QStringLiteral("atenção: no painel 1 a torre direita")),
+             qPrintable(expected));
+    QCOMPARE(dialog.warning(), expected);
+    auto* line = Child<QLabel>(dialog, "hotwireWarning");
+    QVERIFY(line->isVisibleTo(&dialog));
+    Child<QLineEdit>(dialog, "hotwireTowerDistance")->setText(QStringLiteral("300"));
+    QCOMPARE(dialog.warning(), QString());
+    QVERIFY(!line->isVisibleTo(&dialog));
+  }
+
   // With an invalid design none of them is offered.
   void actionsFollowValidity() {
     auto window = Show(CuttableWing());

@@ -168,18 +168,21 @@ class PlanformPainterTest : public QObject {
     }
   }
 
-  // Everything, labels included, stays in the area; the wing is centred
-  // and drawn to scale.
+  // Everything, labels included, stays in the area; the wing is drawn to
+  // scale, centred where that leaves it room, and off the middle, right of
+  // the mark labels, where centring would shrink it (a narrow area).
   void fittedAndCentredInTheArea_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRectF>("area");
-    QTest::newRow("wide") << QSize(1200, 500) << QRectF(150, 60, 900, 380);
-    QTest::newRow("tall") << QSize(600, 900) << QRectF(40, 100, 520, 700);
-    QTest::newRow("small") << QSize(400, 300) << QRectF(20, 20, 360, 260);
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("wide") << QSize(1200, 500) << QRectF(150, 60, 900, 380) << true;
+    QTest::newRow("tall") << QSize(600, 900) << QRectF(40, 100, 520, 700) << false;
+    QTest::newRow("small") << QSize(400, 300) << QRectF(20, 20, 360, 260) << false;
   }
   void fittedAndCentredInTheArea() {
     QFETCH(QSize, size);
     QFETCH(QRectF, area);
+    QFETCH(bool, centred);
     const Drawing drawing = Draw(size, area, {});
     QVERIFY(drawing.view.scale() > 0);
     const QRgb outline = ColoursFor({}).outline.rgb();
@@ -200,7 +203,13 @@ class PlanformPainterTest : public QObject {
     }
     QVERIFY(right > left);
     // The tips are 1000 mm apart; their outline strokes lie across the tips.
-    QVERIFY(std::abs((left + right) / 2.0 - area.center().x()) <= 1.5);
+    if (centred) {
+      QVERIFY(std::abs((left + right) / 2.0 - area.center().x()) <= 1.5);
+    } else {
+      QCOMPARE_GT((left + right) / 2.0, area.center().x() + 1.5);
+      // More than half the area's width: centred it would be far smaller.
+      QCOMPARE_GT(right - left, area.width() / 2);
+    }
     QVERIFY(std::abs((right - left) - 1000 * drawing.view.scale()) <= 3);
   }
 

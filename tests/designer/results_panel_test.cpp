@@ -162,6 +162,21 @@ class ResultsPanelTest : public QObject {
     QVERIFY(table->item(0, 3)->text().endsWith(QStringLiteral(" m/s")));
     QVERIFY(plot->ShowsSpeed());
 
+    // The "—" is explained beside the table: here the CG behind the NP,
+    // where no row has a speed; a table without "—" has no such line.
+    auto* note = panel.findChild<QLabel*>(QStringLiteral("trimNote"));
+    QVERIFY(note != nullptr);
+    Design unstable = WithElevons(WithWeight(Trimming()));
+    unstable.static_margin = -5;
+    panel.SetTrimTable(Analyse(unstable), kComma);
+    QVERIFY(note->isVisibleTo(&panel));
+    QCOMPARE(note->text(), QString::fromUtf8(quellar::kUnstableAdvice));
+    for (int row = 0; row < 11; ++row) QCOMPARE(table->item(row, 3)->text(), QStringLiteral("—"));
+    DesignAnalysis every_speed = HandMadeTable(true);
+    every_speed.trim_table.resize(5);  // -10° to -2°: all with a speed
+    panel.SetTrimTable(every_speed, kComma);
+    QVERIFY(!note->isVisibleTo(&panel));
+
     // An invalid design leaves no analysis: the block goes.
     panel.SetTrimTable(std::nullopt, kComma);
     QVERIFY(!box->isVisibleTo(&panel));
@@ -195,6 +210,10 @@ class ResultsPanelTest : public QObject {
     QVERIFY2(description.startsWith(QStringLiteral("Velocidade de equilíbrio")),
              qPrintable(description));
     QCOMPARE(plot.PointAt(4, 44.7), plot.PointAt(4, 1000));
+    // The triangle is explained across the top, with the speed it stands for.
+    QVERIFY2(plot.Note().startsWith(QStringLiteral("▲ acima de ")) &&
+                 plot.Note().endsWith(QStringLiteral(" m/s: +4° 44,7 m/s")),
+             qPrintable(plot.Note()));
     for (const char* part :
          {"-10°: 11,5 m/s", "0°: 20,0 m/s", "+4°: 44,7 m/s", "+6°: —", "+10°: —"}) {
       QVERIFY2(description.contains(QString::fromUtf8(part)), qPrintable(description));
@@ -215,6 +234,7 @@ class ResultsPanelTest : public QObject {
                                             TrimPlot::PointColour(), 1, 30),
                qPrintable(QStringLiteral("no point at %1°").arg(row.deflection)));
     }
+    QCOMPARE(plot.Note(), QStringLiteral("Informe o peso em voo para ver a velocidade."));
     const QString description = plot.accessibleDescription();
     QVERIFY2(description.contains(QStringLiteral("Sem peso em voo")), qPrintable(description));
     QVERIFY2(description.contains(QStringLiteral("+10°: -0,250")), qPrintable(description));

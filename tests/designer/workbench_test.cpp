@@ -703,6 +703,13 @@ class WorkbenchTest : public QObject {
         << "600.0 g"
         << "acrescente"
         << "—";
+    // The CG behind the NP: unstable, said first, with the ballast that
+    // brings it forward.
+    QTest::newRow("behind the neutral point")
+        << QStringList{"100", "50", "500", "350", "-60", ""} << "300.0 mm"
+        << "600.0 g"
+        << "o CG medido está atrás do ponto neutro (instável): acrescente"
+        << "—";
     QTest::newRow("tail heavy, battery to move")
         << QStringList{"300", "50", "300", "350", "-60", "150"} << "200.0 mm"
         << "600.0 g"
@@ -747,6 +754,22 @@ class WorkbenchTest : public QObject {
              qPrintable(Child<QLabel>(*window, "balanceBallast")->text()));
     QVERIFY2(Child<QLabel>(*window, "balanceBattery")->text().contains(battery),
              qPrintable(Child<QLabel>(*window, "balanceBattery")->text()));
+    // "instável" in words wherever the measured CG is behind the NP.
+    const std::optional<DesignAnalysis>& analysis = window->presenter().analysis();
+    QVERIFY(analysis.has_value());
+    if (analysis->balance && analysis->balance->verdict != quellar::BalanceVerdict::kNoWeight) {
+      const bool unstable = analysis->balance->measured_cg > analysis->lattice.np;
+      QCOMPARE(
+          Child<QLabel>(*window, "balanceMargin")->text().endsWith(QStringLiteral(": instável")),
+          unstable);
+      QCOMPARE(
+          Child<QLabel>(*window, "balanceBallast")->text().contains(QStringLiteral("instável")),
+          unstable);
+    }
+    // The tab's text keeps a margin from the tab's frame.
+    auto* intro = Child(*window, "balancePanel")->findChild<QLabel*>();
+    QVERIFY(intro != nullptr);
+    QCOMPARE_GE(intro->mapTo(page, QPoint(0, 0)).x(), 4);
     // The readings are the design's.
     const auto& readings = window->document().design().balance;
     QVERIFY(readings.has_value());

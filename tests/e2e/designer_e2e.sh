@@ -26,9 +26,9 @@ pids+=("$app_pid")
 
 # (The dash between name and "Projeto da asa" is left to ".*": xdotool's
 # pattern does not match it as typed.)
-title='^Asa voadora 1200 .* Projeto da asa$'
+title='^asa voadora.quellar .* Projeto da asa$'
 wait_until 20 sh -c "xdotool search --onlyvisible --name '$title'" ||
-  fail "the designer did not appear with the design's name"
+  fail "the designer did not appear with the file's name"
 designer=$(find_window "$title")
 wait_until 20 sh -c "xdotool search --onlyvisible --name '^VU Vav QUELLAR\$'" ||
   fail "the calculator did not appear"
@@ -40,7 +40,7 @@ echo "ok: quellar FILE opened the design in front of the calculator"
 key alt+i
 key ctrl+a
 type_text 260
-wait_until 10 sh -c "xdotool search --onlyvisible --name '^Asa voadora 1200\\* .* Projeto da asa\$'" ||
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^asa voadora.quellar\\* .* Projeto da asa\$'" ||
   fail "the title does not mark the unsaved change"
 key ctrl+s
 wait_until 10 sh -c "xdotool search --onlyvisible --name '$title'" ||
@@ -76,7 +76,7 @@ echo "ok: Copiar resultados = quellar-cg --design"
 # (Esc is "Cancelar"), Ctrl+W on the designer asks ("Descartar", Alt+D).
 key alt+i
 type_text 5
-wait_until 10 sh -c "xdotool search --onlyvisible --name '^Asa voadora 1200\\* .* Projeto da asa\$'" ||
+wait_until 10 sh -c "xdotool search --onlyvisible --name '^asa voadora.quellar\\* .* Projeto da asa\$'" ||
   fail "the title does not mark the second change"
 main=$(find_window '^VU Vav QUELLAR$')
 activate "$main" "the calculator"

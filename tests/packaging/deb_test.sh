@@ -20,6 +20,14 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&
 deb=$(ls "$out"/quellar_*.deb)
 fail() { echo "FAIL: $*"; exit 1; }
 
+# The README names the file ./scripts/package makes with the same CPack
+# configuration (for this machine's architecture).
+readme=$(dirname "$0")/../../README.md
+named=$(sed -n 's/^\.\/scripts\/package .*# makes [^ ]*\/\([^ /]*\.deb\)$/\1/p' "$readme")
+[ -n "$named" ] || fail "the README names no package made by ./scripts/package"
+[ "${named%_*.deb}_$(dpkg --print-architecture).deb" = "$(basename "$deb")" ] ||
+  fail "the README names $named, cpack makes $(basename "$deb")"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 contents=$(dpkg-deb -c "$deb")

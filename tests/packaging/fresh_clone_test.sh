@@ -1,71 +1,73 @@
 #!/usr/bin/env bash
-# What the README tells a new user to run works on a fresh clone, in its
-# order: ./scripts/run builds and starts the program; then the README's
-# `cmake --install DIR` installs both programs and ./scripts/package makes the
-# package it names without building again. ./scripts/run leaves the test
-# build directory (configured here as ./scripts/test does) alone.
-# The clone holds the source's committed state (HEAD), not uncommitted edits.
-# Usage: fresh_clone_test.sh SOURCE_DIR
-# Exits 77 (skipped) when SOURCE_DIR is not a git checkout.
+# A fresh clone builds and passes its tests as BUILD_DIR did, checked on that
+# same build rather than by building again: every file BUILD_DIR's
+# configuration and compilation read from SOURCE_DIR (ninja's inputs and its
+# record of the headers each object included), and every file its tests'
+# commands name there, is committed, as it was read. Then, in the clone, the
+# README's order configures: the build directory of ./scripts/test, then
+# ./scripts/run's Release build in build-release, which the README installs
+# from and whose build graph must be complete (both programs from committed
+# files), leaving the test build directory alone.
+# The clone holds the source's committed state (HEAD).
+# Usage: fresh_clone_test.sh SOURCE_DIR BUILD_DIR
+# Exits 77 (skipped) when SOURCE_DIR is not a git checkout, or when BUILD_DIR
+# was built from edits not committed yet (the clone would differ from it).
 set -euo pipefail
-src=$1
+src=$(realpath "$1")
+build=$(realpath "$2")
 command -v git >/dev/null && git -C "$src" rev-parse --git-dir >/dev/null 2>&1 ||
   { echo "SKIP: $src is not a git checkout"; exit 77; }
 
 work=$(mktemp -d)
-run_pid=""
-cleanup() {
-  [ -z "$run_pid" ] || { kill "$run_pid" 2>/dev/null; wait "$run_pid" 2>/dev/null; }
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 git clone -q "$src" "$work/quellar"
-cd "$work/quellar"
-readme=README.md
+clone=$work/quellar
 
-# The build directory of ./scripts/test, configured only.
+# What the build read, as absolute paths, one a line.
+{
+  ninja -C "$build" -t inputs
+  ninja -C "$build" -t inputs build.ninja
+  ninja -C "$build" -t deps | sed -n 's/^    //p'
+} | (cd "$build" && xargs -d '\n' realpath -m --) >"$work/read"
+# What the tests' commands name.
+ctest --test-dir "$build" --show-only=json-v1 |
+  grep -o "\"$src/[^\"]*\"" | tr -d '"' >>"$work/read"
+sort -u "$work/read" | grep "^$src/" | grep -v "^$build/" | sed "s|^$src/||" >"$work/files"
+[ -s "$work/files" ] || fail "$build read nothing from $src: is it built?"
+
+missing=() changed=()
+while IFS= read -r file; do
+  # Gone since (the build would read it anew), or a folder (its files count).
+  [ -f "$src/$file" ] || continue
+  if [ ! -e "$clone/$file" ]; then
+    missing+=("$file")
+  elif ! cmp -s "$src/$file" "$clone/$file"; then
+    changed+=("$file")
+  fi
+done <"$work/files"
+[ ${#missing[@]} -eq 0 ] || fail "a fresh clone lacks what $build read: ${missing[*]}"
+[ ${#changed[@]} -eq 0 ] ||
+  { echo "SKIP: $build read edits not committed: ${changed[*]}"; exit 77; }
+echo "ok: the $(wc -l <"$work/files") files $build and its tests read are committed as read"
+
+# The README's order in the clone, configured only.
+cd "$clone"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLAR_BUILD_TESTS=ON >/dev/null
 test_cache=$(md5sum build/CMakeCache.txt)
-
-# ./scripts/run, until it has started the program (it replaces itself with
-# it), on the offscreen platform.
-QT_QPA_PLATFORM=offscreen ./scripts/run >"$work/run.log" 2>&1 &
-run_pid=$!
-program=$(realpath -m "$work/quellar/build-release/bin/quellar")
-until [ "$(readlink "/proc/$run_pid/exe" 2>/dev/null)" = "$program" ]; do
-  kill -0 "$run_pid" 2>/dev/null || { cat "$work/run.log"; fail "./scripts/run ended first"; }
-  sleep 0.5
-done
-sleep 1
-kill -0 "$run_pid" 2>/dev/null || { cat "$work/run.log"; fail "the program ended at once"; }
-kill "$run_pid"
-wait "$run_pid" 2>/dev/null || true
-run_pid=""
-echo "ok: ./scripts/run built and started $program"
+# shellcheck source=../../scripts/lib/common.sh
+source scripts/lib/common.sh
+configure_release  # what ./scripts/run and ./scripts/package build in
 [ "$(md5sum build/CMakeCache.txt)" = "$test_cache" ] ||
   fail "./scripts/run reconfigured build, the build directory of ./scripts/test"
-[ ! -e build/.ninja_log ] || fail "./scripts/run built in build, the build directory of ./scripts/test"
-
-# The README's installation without a package, into a scratch prefix.
-install_dir=$(grep -o 'cmake --install [^ `]*' "$readme" | head -n 1 | cut -d' ' -f3)
+install_dir=$(grep -o 'cmake --install [^ `]*' README.md | head -n 1 | cut -d' ' -f3)
 [ -n "$install_dir" ] || fail "the README names no 'cmake --install' command"
-cmake --install "$install_dir" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
-  { cat "$work/install.log"; fail "cmake --install $install_dir after ./scripts/run"; }
-[ -x "$work/prefix/bin/quellar" ] || fail "cmake --install $install_dir installed no quellar"
-answer=$("$work/prefix/bin/quellar-cg" 300 200 500) || fail "the installed quellar-cg failed"
-[ "$answer" = $'CG Normal (mm): 296.666666666667\nCG Adiantado (mm): 267' ] ||
-  fail "the installed quellar-cg answered: $answer"
-echo "ok: cmake --install $install_dir installs both programs"
-
-# ./scripts/package makes the file the README names (for this machine's
-# architecture), from the build of ./scripts/run without building anew.
-deb=$(sed -n 's/^\.\/scripts\/package .*# makes \([^ ]*\.deb\)$/\1/p' "$readme")
-[ -n "$deb" ] || fail "the README names no package made by ./scripts/package"
-deb=${deb%_*.deb}_$(dpkg --print-architecture).deb
-./scripts/package >"$work/package.log" 2>&1 || { cat "$work/package.log"; fail "./scripts/package"; }
-[ -f "$deb" ] || fail "./scripts/package made no $deb: $(tail -n 3 "$work/package.log")"
-grep -q '^\[[0-9]*/[0-9]*\] \(Building\|Linking\)' "$work/package.log" &&
-  fail "./scripts/package built again after ./scripts/run: $(grep -m 3 Building "$work/package.log")"
-echo "ok: ./scripts/package made $deb from the same build"
+[ -f "$install_dir/CMakeCache.txt" ] ||
+  fail "the README installs from $install_dir, which ./scripts/run does not build"
+plan=$(ninja -C build-release -n) || fail "build-release cannot be built from a fresh clone: $plan"
+for program in bin/quellar bin/quellar-cg; do
+  grep -q "Linking CXX executable $program\$" <<<"$plan" ||
+    fail "./scripts/run's build makes no $program"
+done
+echo "ok: a fresh clone configures build and build-release, which makes both programs"

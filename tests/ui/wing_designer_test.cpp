@@ -90,6 +90,33 @@ class WingDesignerTest : public QObject {
     }
   }
 
+  // Opened from the calculator's 250/150/150, the results say where the
+  // calculator's two CGs fall against the designer's band, in words: the
+  // normal one behind the NP (unstable), the forward one short of the band.
+  // A designer opened without the calculator's numbers says nothing of it.
+  void placesTheCalculatorsCgsAgainstTheBand() {
+    FillBoxes({"250", "150", "150"});
+    OpenFromMenu();
+    DesignerWindow* window = Designer();
+    QVERIFY(window != nullptr);
+    const auto shown = [](const char* name) {
+      auto* label = Designer()->findChild<QLabel*>(QString::fromLatin1(name));
+      return label != nullptr ? label->text() : QString();
+    };
+    const QString normal = shown("resultCalculatorCg");
+    QVERIFY2(normal.endsWith(QStringLiteral("fica atrás do ponto neutro: instável")),
+             qPrintable(normal));
+    QVERIFY2(normal.startsWith(QStringLiteral("119")), qPrintable(normal));
+    const QString forward = shown("resultCalculatorCg1");
+    QVERIFY2(forward.endsWith(QStringLiteral("fica entre o ponto neutro e a faixa: pouco estável")),
+             qPrintable(forward));
+    CloseDesigner();
+    FillBoxes({"", "", ""});
+    OpenFromMenu();
+    QVERIFY(Designer() != nullptr);
+    QCOMPARE(shown("resultCalculatorCg"), QString());
+  }
+
   // Asked for again, the same window comes to the front, even minimised;
   // the calculator minimised or hidden leaves it alone.
   void oneDesignerIndependentOfTheCalculator() {

@@ -9,7 +9,8 @@ import { join } from 'node:path';
 const root = new URL('../..', import.meta.url).pathname;
 const modulePath = process.env.QUELLAR_CORE_MJS ?? join(root, 'build-wasm/web/quellar-core.mjs');
 const createQuellarCore = (await import(modulePath)).default;
-const core = await createQuellarCore();
+// The module fetches nothing: its WebAssembly is the file beside it.
+const core = await createQuellarCore({ wasmBinary: readFileSync(modulePath.replace(/\.mjs$/, '.wasm')) });
 
 // Each function's JSON answer as an object.
 export const calculate = (root, tip, sweep, sep) =>

@@ -69,3 +69,20 @@ test('an empty box only takes the focus; Limpar empties every box', async () => 
   assert.equal(await page.evaluate(() => document.activeElement.id), 'calc-root');
   await context.close();
 });
+
+test('each result says in a line what it is, and the scope line leads to the designer', async () => {
+  const { context, page } = await openPage(browser, { url: pageFileUrl });
+  const notes = await page.$$eval('#view-calculadora .result-note', (ps) => ps.map((p) => p.textContent));
+  assert.equal(notes.length, 3);
+  assert.match(notes[0], /^CG Normal: .*25 %.*corda média aerodinâmica/);
+  assert.match(notes[1], /^CG Adiantado: .*90 %/);
+  assert.match(notes[2], /asa reta.*ponto neutro.*margem estática.*Projeto da asa/);
+  // A screen reader hears each note with its result.
+  for (const id of ['calc-normal', 'calc-forward']) {
+    const note = await page.getAttribute(`#${id}`, 'aria-describedby');
+    assert.equal(await page.textContent(`#${note}`), notes[id === 'calc-normal' ? 0 : 1]);
+  }
+  await page.click('#calc-scope');
+  assert.equal(await page.isVisible('#view-projeto'), true);
+  await context.close();
+});

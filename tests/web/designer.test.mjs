@@ -149,12 +149,29 @@ describe('editing', () => {
     await context.close();
   });
 
+  test('the trim plot: a point for each deflection that trims, the sign convention in words beside it', async () => {
+    const { context, page } = await openPage(browser, { url: designUrl });
+    await openFile(page, 'elevons.quellar');
+    const trims = await page.$$eval('#trim-table tbody tr', (rows) => rows.filter((r) => r.cells[3].textContent !== '—').length);
+    assert.ok(trims > 0);
+    const points = await page.$$eval('#trim-plot polygon.pontos', (ps) => ps.map((p) => p.getBBox().x));
+    assert.equal(points.length, trims);
+    assert.deepEqual([...points].sort((a, b) => a - b), points); // in the order of the deflections
+    const caption = await page.textContent('#trim-caption');
+    assert.match(caption, /positiva com o bordo de fuga para baixo/);
+    assert.equal(await page.isVisible('#trim-caption'), true);
+    assert.equal(await page.getAttribute('#trim-table thead th:first-child', 'title'), null); // not a tooltip
+    await context.close();
+  });
+
   test('inches: lengths are shown and typed in inches, kept in millimetres', async () => {
     const { context, page } = await openPage(browser, { url: designUrl });
     await openFile(page, 'asa-1200.quellar');
     await page.selectOption('[data-field="units"]', 'in');
     assert.equal(await page.inputValue('[data-field="root_chord"]'), '9,843');
     assert.equal(await page.textContent('#d-root-label'), 'Corda da raiz (in):');
+    // The area too: square inches, not square decimetres.
+    assert.match(await page.textContent('#results [data-id="area"] dd'), /^\d+,\d in²$/);
     await page.fill('[data-field="root_chord"]', '10');
     const saved = await downloaded(page, '#file-save');
     assert.match(saved.text, /"root_chord": 254,/);

@@ -2,10 +2,9 @@
 // (no browser download), the built page served over http from this process,
 // and quellar-cg, the native program the page must agree with.
 import { execFileSync, spawnSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
+import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { extname, join, normalize, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
@@ -61,41 +60,7 @@ export async function goto(page, url) {
   await page.waitForSelector('body[data-designer="true"]', { timeout: 15000 });
 }
 
-const types = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript',
-  '.css': 'text/css',
-  '.svg': 'image/svg+xml',
-  '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
-
-// Serves `dist` on a free port of 127.0.0.1; counts the bytes it sends.
-export async function serve() {
-  const server = createServer((request, response) => {
-    let path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    if (path.endsWith('/')) path += 'index.html';
-    const file = normalize(join(dist, path));
-    if (!file.startsWith(dist) || !existsSync(file) || !statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    const size = statSync(file).size;
-    served.bytes += size;
-    response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream', 'content-length': size });
-    createReadStream(file).pipe(response);
-  });
-  const served = { bytes: 0 };
-  server.keepAliveTimeout = 100;
-  await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const stop = () =>
-    new Promise((done) => {
-      server.closeAllConnections();
-      server.close(done);
-    });
-  return { url, served, stop };
-}
+export { serve } from './serve.mjs';
 
 // quellar-cg's standard output for `args` in `locale`.
 export function cg(args, locale = 'pt_BR.UTF-8') {

@@ -1,19 +1,23 @@
 #include "designer_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "design_inputs.h"
 #include "designer_settings.h"
@@ -22,6 +26,7 @@
 #include "file_actions.h"
 #include "planform_widget.h"
 #include "results_panel.h"
+#include "wheel_guard.h"
 #include "workbench.h"
 
 namespace quellar::designer {
@@ -45,6 +50,9 @@ DesignerWindow::DesignerWindow(const Design& design, NumberFormat format, QWidge
       presenter_(new DesignerPresenter(document_, format, this)) {
   setObjectName(QStringLiteral("DesignerWindow"));
   setAcceptDrops(true);
+  // The wheel over an unfocused control scrolls its page, here and in the
+  // designer's dialogs.
+  InstallWheelGuard(*qApp);
 
   inputs_ = new DesignInputs(presenter_);
   side_tabs_ = new QTabWidget;
@@ -99,9 +107,33 @@ DesignerWindow::DesignerWindow(const Design& design, NumberFormat format, QWidge
   if (!restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray()))
     resize(1000, 640);
   splitter_->restoreState(settings.value(QLatin1String(kSplitterKey)).toByteArray());
-  right_splitter_->restoreState(settings.value(QLatin1String(kRightSplitterKey)).toByteArray());
   FitToScreen();
+  fit_results_ = !right_splitter_->restoreState(
+      settings.value(QLatin1String(kRightSplitterKey)).toByteArray());
   Refresh();
+}
+
+void DesignerWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!fit_results_) return;
+  fit_results_ = false;
+  // Once laid out at the size it opens with.
+  QMetaObject::invokeMethod(this, &DesignerWindow::FitResultsHead, Qt::QueuedConnection);
+}
+
+void DesignerWindow::FitResultsHead() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const QLabel* last = results_->findChild<QLabel*>(ResultsPanel::ObjectName(ResultId::kCg));
+  if (last == nullptr || !last->isVisible()) return;
+  constexpr int kMinDrawingHeight = 180;
+  const int needed = last->mapTo(results_, QPoint(0, last->height())).y() +
+                     results_->layout()->spacing() + results_->layout()->contentsMargins().bottom();
+  const int missing = needed - results_area_->viewport()->height();
+  QList<int> sizes = right_splitter_->sizes();
+  const int spare = sizes.value(0) - kMinDrawingHeight;
+  if (missing <= 0 || spare <= 0) return;
+  const int by = std::min(missing, spare);
+  right_splitter_->setSizes({sizes[0] - by, sizes[1] + by});
 }
 
 DesignerWindow::~DesignerWindow() = default;
@@ -134,7 +166,7 @@ void DesignerWindow::Refresh() {
   results_->setEnabled(current && presenter_->analysis().has_value());
   setWindowModified(document_->modified());
   setWindowFilePath(document_->file_path());
-  setWindowTitle(QStringLiteral("%1[*] — Projeto da asa").arg(file_actions_->DisplayName()));
+  setWindowTitle(QStringLiteral("%1[*] — Projeto da asa").arg(file_actions_->TitleName()));
 }
 
 bool DesignerWindow::OpenFile(const QString& path) { return file_actions_->OpenFile(path); }

@@ -56,6 +56,7 @@ class DesignerWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -66,6 +67,11 @@ class DesignerWindow : public QMainWindow {
   // Opens within the screen's available area, however large the saved or
   // default size.
   void FitToScreen();
+  // Without a saved split: the drawing gives the results the height their
+  // first lines need, through the CG's, as far as it keeps
+  // 180 px of its own, so that no result of the CG is cut at the pane's
+  // bottom on a short screen.
+  void FitResultsHead();
 
   DesignDocument* document_;
   DesignerPresenter* presenter_;
@@ -79,6 +85,7 @@ class DesignerWindow : public QMainWindow {
   QLabel* problem_label_ = nullptr;
   FileActions* file_actions_ = nullptr;
   EditActions* edit_actions_ = nullptr;
+  bool fit_results_ = false;  // FitResultsHead once shown
 };
 
 }  // namespace quellar::designer

@@ -87,6 +87,11 @@ QString FileActions::DisplayName() const {
   return QStringLiteral("Sem nome");
 }
 
+QString FileActions::TitleName() const {
+  const QString& path = presenter_->document().file_path();
+  return path.isEmpty() ? DisplayName() : QFileInfo(path).fileName();
+}
+
 bool FileActions::MaybeSave() {
   if (!presenter_->document().modified()) return true;
   QMessageBox box(
@@ -114,6 +119,7 @@ bool FileActions::MaybeSave() {
 
 bool FileActions::StartNew(const Design& design) {
   if (!MaybeSave()) return false;
+  presenter_->SetCalculatorCgs(std::nullopt);
   presenter_->document().Reset(design, QString());
   return true;
 }
@@ -135,6 +141,7 @@ bool FileActions::OpenFile(const QString& path) {
     return false;
   }
   if (!MaybeSave()) return false;
+  presenter_->SetCalculatorCgs(std::nullopt);
   presenter_->document().Reset(*design, QFileInfo(path).absoluteFilePath());
   AddRecentFile(presenter_->document().file_path());
   return true;
@@ -218,6 +225,8 @@ void FileActions::AddRecentFile(const QString& path) {
   files.prepend(path);
   while (files.size() > kMaxRecentFiles) files.removeLast();
   settings.setValue(QLatin1String(kRecentFilesKey), files);
+  // A disabled menu is never shown, so it would never fill itself.
+  FillRecentMenu();
 }
 
 void FileActions::FillRecentMenu() {

@@ -50,6 +50,10 @@ class FileActions : public QObject {
   bool MaybeSave();
   // The name the window shows for the design.
   QString DisplayName() const;
+  // The window title's name: the file's name with its extension ("asa
+  // voadora.quellar"), so that two files of one design differ; a design
+  // not yet saved shows DisplayName().
+  QString TitleName() const;
   // Whether a dropped file is one the designer opens.
   static bool IsDesignFile(const QString& path);
   // Imports the airfoil of the coordinate file at `path` for the current

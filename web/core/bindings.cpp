@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "quellar/calculator/wing_cg.h"
+#include "quellar/drawing/display_list.h"
 #include "quellar/files/design_file.h"
 #include "quellar/numbers/decimal_text.h"
 #include "quellar/numbers/errors.h"
@@ -26,6 +27,7 @@
 #include "quellar/wing/design_report.h"
 #include "quellar/workshop/planform_drawing.h"
 #include "quellar/workshop/rib_template.h"
+#include "quellar/workshop/trim_plot.h"
 
 namespace quellar::web {
 namespace {
@@ -137,6 +139,8 @@ const char* ResultName(ResultId id) {
       return "cg";
     case ResultId::kCgRange:
       return "cg_range";
+    case ResultId::kCalculatorCg:
+      return "calculator_cg";
     case ResultId::kSectionAirfoil:
       return "section_airfoil";
     case ResultId::kZeroLiftAngle:
@@ -461,12 +465,18 @@ std::string AnalyseDesignText(const std::string& file_text, const std::string& s
                             {"cl", row.cl},
                             {"speed", row.speed}});
     }
-    return Text({{"ok", true},
-                 {"lines", LinesJson(DesignResultLines(design, analysis, format))},
-                 {"report", FormatDesignReport(design, analysis, format)},
-                 {"json", Json::parse(FormatDesignJson(design, analysis))},
-                 {"trimTable", std::move(trim_table)},
-                 {"geometry", GeometryJson(design, analysis, format)}});
+    return Text(
+        {{"ok", true},
+         {"lines", LinesJson(DesignResultLines(design, analysis, format))},
+         {"report", FormatDesignReport(design, analysis, format)},
+         {"json", Json::parse(FormatDesignJson(design, analysis))},
+         {"trimTable", std::move(trim_table)},
+         {"trimPlot",
+          analysis.trim_table.empty()
+              ? Json(nullptr)
+              : Json{{"list", Json::parse(DisplayListJson(TrimPlotDrawing(analysis, format)))},
+                     {"caption", TrimPlotCaption()}}},
+         {"geometry", GeometryJson(design, analysis, format)}});
   });
 }
 
@@ -553,12 +563,23 @@ std::string ImportAirfoilText(const std::string& file_text, const std::string& d
   });
 }
 
+std::string CalculatorNotes() {
+  return Guarded([] {
+    const CgResultNotes notes = WingCgResultNotes();
+    return Text({{"ok", true},
+                 {"normal", notes.normal},
+                 {"forward", notes.forward},
+                 {"scope", notes.scope}});
+  });
+}
+
 std::string Version() { return QUELLAR_VERSION; }
 
 }  // namespace quellar::web
 
 EMSCRIPTEN_BINDINGS(quellar_core) {
   emscripten::function("calculate", &quellar::web::Calculate);
+  emscripten::function("calculatorNotes", &quellar::web::CalculatorNotes);
   emscripten::function("readDesign", &quellar::web::ReadDesignText);
   emscripten::function("writeDesign", &quellar::web::WriteDesignText);
   emscripten::function("analyse", &quellar::web::AnalyseDesignText);

@@ -8,6 +8,9 @@
 export interface QuellarCore {
   // CalculateResult: the calculator's two texts, 15 significant digits.
   calculate(root: string, tip: string, sweep: string, sep: string): string;
+  // CalculatorNotesResult: what the calculator's two results are, a line
+  // each, and how far they go.
+  calculatorNotes(): string;
   // ReadDesignResult: the design file read and written back canonically,
   // as an object.
   readDesign(fileText: string): string;
@@ -53,6 +56,13 @@ export interface CalculateResult {
   ok: true;
   normal: string;
   forward: string;
+}
+
+export interface CalculatorNotesResult {
+  ok: true;
+  normal: string;
+  forward: string;
+  scope: string;  // estimates for a straight wing; the designer for the rest
 }
 
 export interface ReadDesignResult {
@@ -105,7 +115,34 @@ export interface AnalyseResult {
   report: string;  // what quellar-cg --design prints
   json: object;  // what quellar-cg --design --json prints
   trimTable: { deflection: string; alpha: string; cl: string; speed: string }[];
+  // The trim plot (TrimPlotDrawing) and its sign convention in words
+  // (TrimPlotCaption); null without elevons.
+  trimPlot: { list: DisplayList; caption: string } | null;
   geometry: Geometry;
+}
+
+// A display list (quellar/display_list.h, DisplayListJson): millimetres, y
+// down, painted in order.
+export interface DrawColour {
+  rgb: string;  // "#rrggbb"
+  opacity: number;
+}
+export interface DrawStroke {
+  width: number;  // 0: a hairline
+  colour: DrawColour;
+  dash: number[];
+}
+export type DisplayItem =
+  | { kind: "line"; layer: string; points: [number, number][]; closed: boolean; stroke: DrawStroke }
+  | { kind: "area"; layer: string; points: [number, number][]; fill: DrawColour; stroke: DrawStroke | null }
+  | {
+      kind: "text"; layer: string; text: string; at: [number, number]; size: number;
+      anchor: "start" | "middle" | "end"; baseline: "baseline" | "top" | "middle" | "bottom";
+      rotation: number; weight: "normal" | "bold"; colour: DrawColour;
+    };
+export interface DisplayList {
+  bounds: [number, number, number, number] | null;
+  items: DisplayItem[];
 }
 
 // Grams and millimetres (as the file holds them); a missing reading is 0.

@@ -12,6 +12,12 @@ export function setUpCalculator(core: Core, sep: Separator, storage: Storage | u
   const forward = byId<HTMLOutputElement>('calc-forward');
   const error = byId('calc-error');
   const go = byId<HTMLButtonElement>('calc-go');
+  const notes = core.calculatorNotes();
+  if (notes.ok) {
+    byId('calc-normal-note').textContent = notes.normal;
+    byId('calc-forward-note').textContent = notes.forward;
+    byId('calc-scope').textContent = notes.scope;
+  }
 
   const keep = () => {
     try {

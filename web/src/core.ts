@@ -1,7 +1,8 @@
 // The core module, loaded once, and its functions with their answers parsed:
 // every call hands it strings and gets back a JSON object with "ok".
 import createQuellarCore from 'quellar-core';
-import type { AnalyseResult, BalanceResult, Failure, QuellarCore, RibSettings, RibTemplatesResult } from 'quellar-core';
+import { instantiateCore } from './wasm';
+import type { AnalyseResult, BalanceResult, CalculatorNotesResult, Failure, QuellarCore, RibSettings, RibTemplatesResult } from 'quellar-core';
 
 export type Separator = ',' | '.';
 export type { ResultLine, Geometry, PlanPoint, RibSettings, RibTemplate, FacePoint } from 'quellar-core';
@@ -50,6 +51,7 @@ export interface Design {
 
 export interface Core {
   calculate(root: string, tip: string, sweep: string, sep: Separator): Answer<{ normal: string; forward: string }>;
+  calculatorNotes(): Answer<Omit<CalculatorNotesResult, 'ok'>>;
   readDesign(fileText: string): Answer<{ design: Design }>;
   writeDesign(design: Design): Answer<{ text: string }>;
   analyse(fileText: string, sep: Separator): Answer<Analysis>;
@@ -70,6 +72,7 @@ function parsed<T>(text: string): Answer<T> {
 function wrap(module: QuellarCore): Core {
   return {
     calculate: (root, tip, sweep, sep) => parsed(module.calculate(root, tip, sweep, sep)),
+    calculatorNotes: () => parsed(module.calculatorNotes()),
     readDesign: (text) => parsed(module.readDesign(text)),
     writeDesign: (design) => parsed(module.writeDesign(JSON.stringify(design))),
     analyse: (text, sep) => parsed(module.analyse(text, sep)),
@@ -80,9 +83,18 @@ function wrap(module: QuellarCore): Core {
   };
 }
 
-// The core, made once (the WebAssembly is compiled from the bundled bytes).
+// The core, made once (its WebAssembly from ./wasm).
 let loading: Promise<Core> | undefined;
 export function loadCore(): Promise<Core> {
-  loading ??= createQuellarCore().then(wrap);
+  loading ??= new Promise<QuellarCore>((resolve, reject) => {
+    const instantiateWasm = (
+      imports: WebAssembly.Imports,
+      receive: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+    ) => {
+      instantiateCore(imports).then((made) => receive(made.instance, made.module), reject);
+      return {}; // the exports come later, through receive
+    };
+    createQuellarCore({ instantiateWasm }).then(resolve, reject);
+  }).then(wrap);
   return loading;
 }

@@ -3,6 +3,7 @@
 // drop, save as a download, new, import an airfoil's .dat file).
 import type { Analysis, Design, Panel } from './core';
 import { byId, download, el } from './dom';
+import { paintDisplayList } from './display-list';
 import { drawPlanform } from './drawing';
 import { readTyped, setField, shownValue } from './fields';
 
@@ -349,6 +350,10 @@ export class Designer {
     );
     const trim = byId('trim-box');
     trim.hidden = analysis.trimTable.length === 0;
+    if (analysis.trimPlot) {
+      paintDisplayList(byId<SVGSVGElement>('trim-plot'), analysis.trimPlot.list);
+      byId('trim-caption').textContent = analysis.trimPlot.caption;
+    }
     trim.classList.toggle('stale', !current);
     const body = byId('trim-table').querySelector('tbody')!;
     const cell = (value: unknown) => el('td', {}, value === null || value === undefined ? '—' : String(value));

@@ -3,10 +3,12 @@
 import diagram from '../../assets/wing_diagram.jpg';
 import { BalanceAid } from './balance';
 import { calculatorNumbers, setUpCalculator } from './calculator';
+import { keepColumnHeads } from './column-heads';
 import { loadCore } from './core';
 import { Designer } from './designer';
 import { byId } from './dom';
 import { browserSeparator } from './numbers';
+import { keepLabelsLegible } from './legible';
 import { DesignState } from './state';
 import { TemplateView } from './template';
 
@@ -46,7 +48,16 @@ async function start(): Promise<void> {
   document.body.dataset.ready = 'true';
   byId('loading').hidden = true;
   byId('version').textContent = `Quellar ${core.version()}`;
+  // The designer's first analysis takes a while on code not yet optimised:
+  // it waits until the browser is idle, so that typing into the calculator
+  // is answered first.
+  await new Promise<void>((next) =>
+    'requestIdleCallback' in window ? requestIdleCallback(() => next(), { timeout: 1000 }) : setTimeout(next, 0),
+  );
 
+  keepLabelsLegible(byId<SVGSVGElement>('drawing'));
+  keepLabelsLegible(byId<SVGSVGElement>('trim-plot'));
+  keepColumnHeads(byId<HTMLTableElement>('panels'));
   const state = new DesignState(core, sep, kept);
   new Designer(state, { calculatorNumbers });
   new BalanceAid(state);

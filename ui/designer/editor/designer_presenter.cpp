@@ -639,7 +639,12 @@ Design DesignerPresenter::ShownDesign() const {
 
 std::vector<ResultLine> DesignerPresenter::Results() const {
   if (!analysis()) return {};
-  return DesignResultLines(ShownDesign(), *analysis(), format_);
+  return DesignResultLines(ShownDesign(), *analysis(), format_, calculator_cgs_);
+}
+
+void DesignerPresenter::SetCalculatorCgs(const std::optional<CalculatorCgs>& cgs) {
+  calculator_cgs_ = cgs;
+  Q_EMIT refreshed();
 }
 
 QString DesignerPresenter::Report() const {

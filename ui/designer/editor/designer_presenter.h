@@ -103,8 +103,12 @@ class DesignerPresenter : public QObject {
   // (nullopt until there is one).
   Design ShownDesign() const;
   const std::optional<DesignAnalysis>& analysis() const { return document_->last_valid_analysis(); }
-  // The result lines of the shown design (empty without an analysis).
+  // The result lines of the shown design (empty without an analysis), with
+  // the calculator's CGs against it when set.
   std::vector<ResultLine> Results() const;
+  // The calculator's CGs of the wing the design was started from (none: a
+  // design of its own, such as one opened or new).
+  void SetCalculatorCgs(const std::optional<CalculatorCgs>& cgs);
   // The report "Copiar resultados" copies; "" while there are problems.
   QString Report() const;
 
@@ -130,6 +134,7 @@ class DesignerPresenter : public QObject {
   DesignDocument* document_;
   NumberFormat format_;
   std::map<FieldId, Typed> typed_;
+  std::optional<CalculatorCgs> calculator_cgs_;
 };
 
 // A panel's leading-edge angle in degrees (atan of sweep over span), and the

@@ -123,12 +123,21 @@ PlanformView FitPlanformView(const QPaintDevice& device, const QRectF& area, con
   const double side = std::max(left, right);
   const double top = 1.4 * t;  // the MAC's name above its leading end
   const double bottom = (style.dimensions ? 2 * t : 0.0) + 2.4 * t;
-  const QRectF inner = area.adjusted(side, top, -side, -bottom);
+  // Centred, with the labels' room on both sides; where that room costs
+  // the wing more than a quarter of its size (a narrow area, such as the
+  // designer on an 800 x 600 screen), each side keeps only its own labels'
+  // room, so the wing grows and moves off the middle.
+  QRectF inner = area.adjusted(side, top, -side, -bottom);
+  const QRectF own = area.adjusted(left, top, -right, -bottom);
   const PlanformDrawing extent = DrawPlanform(design, analysis);
   const double width = 2 * extent.half_span;
   const double height = extent.x_max - extent.x_min;
-  if (inner.width() <= 0 || inner.height() <= 0 || !(width > 0) || !(height > 0)) return {};
-  const double scale = std::min(inner.width() / width, inner.height() / height);
+  if (own.width() <= 0 || own.height() <= 0 || !(width > 0) || !(height > 0)) return {};
+  const auto scale_in = [&](const QRectF& r) {
+    return std::min(r.width() / width, r.height() / height);
+  };
+  if (inner.width() <= 0 || scale_in(inner) < 0.75 * scale_in(own)) inner = own;
+  const double scale = scale_in(inner);
   const QPointF origin(inner.center().x(),
                        inner.center().y() - (extent.x_min + extent.x_max) / 2 * scale);
   return PlanformView(origin, scale);

@@ -56,7 +56,8 @@ struct PlanformColours {
 PlanformColours ColoursFor(const PlanformPaintStyle& style);
 
 // The view PaintPlanform uses to fit both halves of `design`, to scale and
-// centred, into `area` of `device` with room for its labels. Requires a
+// centred, into `area` of `device` with room for its labels (off the middle
+// where centring would cost the wing more than a quarter of its size). Requires a
 // valid design and its analysis; a scale of 0 when the area is too small to
 // hold anything.
 PlanformView FitPlanformView(const QPaintDevice& device, const QRectF& area, const Design& design,

@@ -37,6 +37,7 @@ QString ResultsPanel::ObjectName(ResultId id, int repeat) {
       "resultStaticMargin",
       "resultCg",
       "resultCgRange",
+      "resultCalculatorCg",
       "resultSectionAirfoil",
       "resultZeroLiftAngle",
       "resultWingMoment",
@@ -104,11 +105,18 @@ ResultsPanel::ResultsPanel(QWidget* parent) : QWidget(parent) {
   trim_table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   trim_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   trim_table_->setSelectionMode(QAbstractItemView::NoSelection);
-  trim_table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // On a pane narrower than its columns it scrolls sideways, so that the
+  // speeds are never hidden without a way to them.
+  trim_table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  trim_table_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   trim_table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   trim_table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   trim_table_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
   trim_column->addWidget(trim_table_);
+  trim_note_ = new QLabel(trim_box_);
+  trim_note_->setObjectName(QStringLiteral("trimNote"));
+  trim_note_->setWordWrap(true);
+  trim_column->addWidget(trim_note_);
   trim_plot_ = new TrimPlot(trim_box_);
   trim_column->addWidget(trim_plot_);
   column->addWidget(trim_box_);
@@ -173,6 +181,9 @@ void ResultsPanel::SetTrimTable(const std::optional<DesignAnalysis>& analysis,
       ++column;
     }
   }
+  const QString note = QString::fromStdString(TrimTableNote(*analysis));
+  trim_note_->setText(note);
+  trim_note_->setVisible(!note.isEmpty());
   trim_plot_->SetTable(*analysis, format);
   trim_box_->show();
 }

@@ -30,7 +30,7 @@ class ResultsPanel : public QWidget {
   // enabled state, the caller's.
   void SetResults(const std::vector<ResultLine>& lines);
   // Shows the analysis's trim table (deflection, incidence, CL and speed,
-  // "—" where there is none) and its plot, in `format`; hides them for an
+  // "—" where there is none, with a line saying why) and its plot, in `format`; hides them for an
   // analysis without elevons, or none.
   void SetTrimTable(const std::optional<DesignAnalysis>& analysis, NumberFormat format);
 
@@ -47,6 +47,7 @@ class ResultsPanel : public QWidget {
   std::vector<Row> rows_;  // one per line shown, in order; later ones hidden
   QGroupBox* trim_box_ = nullptr;
   QTableWidget* trim_table_ = nullptr;
+  QLabel* trim_note_ = nullptr;  // what the table's "—" means (TrimTableNote)
   TrimPlot* trim_plot_ = nullptr;
 };
 

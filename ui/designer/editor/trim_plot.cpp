@@ -9,46 +9,21 @@
 
 #include "length_text.h"
 #include "quellar/wing/design_report.h"
+#include "quellar/workshop/trim_plot.h"
 
 namespace quellar::designer {
 namespace {
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 constexpr double kDeflectionRange = kTrimTableLimit;
-// The deflections whose numbers the horizontal axis writes: every 5°.
-constexpr int kLabelStep = 5;
-// The speed axis ends at most at this many times the lowest speed.
-constexpr double kSpeedSpread = 3;
 
-// A tick step of 1, 2 or 5 times a power of ten giving about five steps
-// over `span` > 0.
-double NiceStep(double span) {
-  const double rough = span / 5;
-  const double power = std::pow(10.0, std::floor(std::log10(rough)));
-  for (double step : {1.0, 2.0, 5.0}) {
-    if (step * power >= rough) return step * power;
-  }
-  return 10 * power;
-}
-
-// The decimals that write every multiple of `step` exactly.
-int DecimalsOf(double step) {
-  return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-}
-
-const char* const kNoWeightNote = "Informe o peso em voo para ver a velocidade.";
-
-// The note's box across the top of a plot `width` wide, its lines wrapped.
-QRectF NoteBox(const QFontMetricsF& metrics, double width) {
+// The box of `note` across the top of a plot `width` wide, its lines wrapped.
+QRectF NoteBox(const QFontMetricsF& metrics, double width, const QString& note) {
   const double t = metrics.height();
   const QRectF box(0.4 * t, 0.2 * t, width - 0.8 * t, 10 * t);
-  return metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                              QString::fromUtf8(kNoWeightNote));
+  return metrics.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note);
 }
 
-QString ValueTitle(bool speeds) {
-  return speeds ? QStringLiteral("Velocidade (m/s)") : QStringLiteral("CL de equilíbrio");
-}
+QString ValueTitle(bool speeds) { return QString::fromStdString(TrimPlotValueTitle(speeds)); }
 
 }  // namespace
 
@@ -64,17 +39,12 @@ QColor TrimPlot::PointColour() { return {31, 78, 140}; }
 
 void TrimPlot::SetTable(const DesignAnalysis& analysis, NumberFormat format) {
   format_ = format;
-  speeds_ = analysis.flight_weight.has_value();
-  deflections_.clear();
-  values_.clear();
-  for (const TrimRow& row : analysis.trim_table) {
-    deflections_.push_back(row.deflection);
-    if (speeds_) {
-      values_.push_back(row.speed.value_or(kNone));
-    } else {
-      values_.push_back(row.trim ? row.trim->cl : kNone);
-    }
-  }
+  scale_ = TrimPlotScaleOf(analysis);
+  speeds_ = scale_.speeds;
+  deflections_ = scale_.deflections;
+  values_ = scale_.values;
+  note_ = QString::fromStdString(TrimPlotNote(analysis, scale_, format));
+  empty_text_ = QString::fromStdString(TrimPlotEmptyText(analysis, scale_));
   QString description = speeds_
                             ? QStringLiteral("Velocidade de equilíbrio por deflexão dos elevons")
                             : QStringLiteral(
@@ -91,35 +61,19 @@ void TrimPlot::SetTable(const DesignAnalysis& analysis, NumberFormat format) {
 
 TrimPlot::Frame TrimPlot::FrameAt(const QSize& size) const {
   Frame frame;
-  double low = std::numeric_limits<double>::infinity();
-  double high = -std::numeric_limits<double>::infinity();
-  for (double value : values_) {
-    if (!std::isfinite(value)) continue;
-    low = std::min(low, value);
-    high = std::max(high, value);
-  }
-  if (!(high >= low)) {  // nothing to draw
-    low = 0;
-    high = 1;
-  }
-  // Near zero lift the speed runs away: the lowest speeds matter.
-  if (speeds_) high = std::min(high, kSpeedSpread * low);
-  low = std::min(low, 0.0);
-  high = std::max(high, 0.0);
-  if (high - low < 1e-9) high = low + 1;
-  frame.step = NiceStep(high - low);
-  frame.low = std::floor(low / frame.step) * frame.step;
-  frame.high = std::ceil(high / frame.step) * frame.step;
-  if (speeds_ && frame.high - high < 0.05 * (frame.high - frame.low)) frame.high += frame.step;
+  frame.low = scale_.low;
+  frame.high = scale_.high;
+  frame.step = scale_.step;
 
   const QFontMetricsF metrics(font());
   const double t = metrics.height();
   double widest = 0;
-  const int decimals = DecimalsOf(frame.step);
+  const int decimals = scale_.decimals;
   for (double v = frame.low; v <= frame.high + frame.step / 2; v += frame.step)
     widest = std::max(widest, metrics.horizontalAdvance(FormatDecimal(v, decimals, format_)));
   const double left = 1.3 * t + widest + 0.4 * t;
-  const double top = speeds_ ? 0.6 * t : NoteBox(metrics, size.width()).bottom() + 0.6 * t;
+  const double top =
+      note_.isEmpty() ? 0.6 * t : NoteBox(metrics, size.width(), note_).bottom() + 0.6 * t;
   frame.area = QRectF(left, top, size.width() - left - 0.9 * t, size.height() - top - 2.4 * t);
   return frame;
 }
@@ -146,7 +100,7 @@ void TrimPlot::paintEvent(QPaintEvent* /*event*/) {
   const QRectF& area = frame.area;
 
   // The value axis: grid lines and numbers at every step, 0 stronger.
-  const int decimals = DecimalsOf(frame.step);
+  const int decimals = scale_.decimals;
   for (double v = frame.low; v <= frame.high + frame.step / 2; v += frame.step) {
     const double y = PointAt(0, v).y();
     painter.setPen(QPen(std::abs(v) < frame.step / 2 ? text : grid, 1));
@@ -164,7 +118,7 @@ void TrimPlot::paintEvent(QPaintEvent* /*event*/) {
     painter.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 0.25 * t));
   }
   for (int d = -kTrimTableLimit; d <= kTrimTableLimit; ++d) {
-    if (d % kLabelStep != 0) continue;
+    if (d % kTrimPlotLabelStep != 0) continue;
     const double x = PointAt(d, frame.low).x();
     const QString number = FormatDecimal(d, 0, format_);
     painter.drawText(QPointF(x - metrics.horizontalAdvance(number) / 2,
@@ -172,7 +126,7 @@ void TrimPlot::paintEvent(QPaintEvent* /*event*/) {
                      number);
   }
   // The axes' titles.
-  const QString deflection_title = QStringLiteral("Elevon (°)");
+  const QString deflection_title = QString::fromStdString(TrimPlotDeflectionTitle());
   painter.drawText(QPointF(area.center().x() - metrics.horizontalAdvance(deflection_title) / 2,
                            area.bottom() + 1.3 * t + metrics.ascent()),
                    deflection_title);
@@ -184,19 +138,16 @@ void TrimPlot::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(QPointF(-metrics.horizontalAdvance(title) / 2, 0), title);
     painter.restore();
   }
-  if (!speeds_) {
-    painter.drawText(NoteBox(metrics, width()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QString::fromUtf8(kNoWeightNote));
+  if (!note_.isEmpty()) {
+    painter.drawText(NoteBox(metrics, width(), note_),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, note_);
   }
 
   // The points, joined where neighbouring rows both have one.
   const bool any =
       std::any_of(values_.begin(), values_.end(), [](double v) { return std::isfinite(v); });
   if (!any) {
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-                     speeds_ ? QStringLiteral("Não equilibra com sustentação positiva em "
-                                              "nenhuma deflexão.")
-                             : QStringLiteral("Sem equilíbrio: o CG está no ponto neutro."));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, empty_text_);
     return;
   }
   const QColor colour = PointColour();

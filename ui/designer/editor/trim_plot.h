@@ -1,4 +1,6 @@
-// The trim speed against the elevons' deflection, drawn small with QPainter:
+// The trim speed against the elevons' deflection, drawn small with QPainter
+// (its value axis and words the core's, quellar/trim_plot.h; placed with the
+// widget's font, so the core's display list of the plot is the web page's):
 // a point for each deflection of the trim table where the wing flies with
 // positive lift, joined where they follow one another. The speed axis ends
 // at three times the lowest speed: a speed beyond (the lift near zero) is
@@ -14,6 +16,7 @@
 
 #include "quellar/numbers/number_format.h"
 #include "quellar/wing/design.h"
+#include "quellar/workshop/trim_plot.h"
 
 namespace quellar::designer {
 
@@ -37,6 +40,10 @@ class TrimPlot : public QWidget {
   // axis's top at the top edge).
   QPointF PointAt(double deflection, double value) const;
 
+  // The note across the plot's top (the core's TrimPlotNote: the flight
+  // weight asked for, or the speeds beyond the axis); "" when there is none.
+  const QString& Note() const { return note_; }
+
   // The points' colour.
   static QColor PointColour();
 
@@ -56,9 +63,12 @@ class TrimPlot : public QWidget {
   };
   Frame FrameAt(const QSize& size) const;
 
+  TrimPlotScale scale_;  // the core's value axis
   std::vector<double> deflections_;
   std::vector<double> values_;
   bool speeds_ = true;
+  QString note_;        // TrimPlotNote
+  QString empty_text_;  // TrimPlotEmptyText: drawn where no point is
   NumberFormat format_;
 };
 

@@ -38,7 +38,6 @@ BalancePanel::BalancePanel(DesignerPresenter* presenter, QWidget* parent)
     : QWidget(parent), presenter_(presenter) {
   setObjectName(QStringLiteral("balancePanel"));
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
   auto* intro = new QLabel(
       QStringLiteral("Apoie o modelo pronto em duas balanças (ou numa balança e num ponto fixo) "
                      "e digite o que cada uma marca e onde está, a partir do bordo de ataque da "
@@ -150,8 +149,7 @@ void BalancePanel::ShowResults() {
   if (result.verdict != BalanceVerdict::kNoWeight) {
     measured_cg_->setText(QStringLiteral("%1 do bordo de ataque da raiz")
                               .arg(text(ResultLength(result.measured_cg, design.units, format))));
-    margin_->setText(
-        QStringLiteral("%1 % da CMA").arg(text(FormatFixed(result.static_margin, 1, format))));
+    margin_->setText(text(MarginOfMac(result.static_margin, format)));
     gauge_->SetMargin(result.static_margin);
     gauge_->setVisible(true);
   }

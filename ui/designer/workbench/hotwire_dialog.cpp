@@ -13,6 +13,7 @@
 
 #include "designer_settings.h"
 #include "export_dialogs.h"
+#include "field_edit.h"
 #include "quellar/numbers/decimal_text.h"
 
 namespace quellar::designer {
@@ -130,15 +131,30 @@ HotwireDialog::HotwireDialog(const Design& design, const QString& path, const Ho
   auto* file_label = new QLabel(QStringLiteral("&Arquivo:"), this);
   file_label->setBuddy(target_->edit());
   form->addRow(file_label, target_);
+  warning_ = new QLabel(this);
+  warning_->setObjectName(QStringLiteral("hotwireWarning"));
+  warning_->setWordWrap(true);
+  QPalette red = warning_->palette();
+  red.setBrush(QPalette::WindowText, ProblemForeground());
+  warning_->setPalette(red);
   QDialogButtonBox* buttons = OkCancel(this, QStringLiteral("E&xportar"));
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
+  layout->addWidget(warning_);
   layout->addWidget(buttons);
+  for (QLineEdit* box : {kerf_, towers_, foam_, pivot_, lead_in_})
+    connect(box, &QLineEdit::textChanged, this, &HotwireDialog::ShowWarning);
+  connect(panel_, &QComboBox::currentIndexChanged, this, &HotwireDialog::ShowWarning);
+  connect(points_, &QSpinBox::valueChanged, this, &HotwireDialog::ShowWarning);
+  connect(mirrored_, &QCheckBox::toggled, this, &HotwireDialog::ShowWarning);
+  ShowWarning();
 }
 
 QString HotwireDialog::path() const { return target_->path(); }
 
-void HotwireDialog::accept() {
+QString HotwireDialog::warning() const { return warning_->text(); }
+
+std::optional<HotwireChoice> HotwireDialog::Read(QLineEdit** refused) const {
   HotwireChoice choice;
   const std::pair<QLineEdit*, double*> numbers[] = {
       {kerf_, &choice.cut.kerf},        {towers_, &choice.cut.tower_distance},
@@ -147,12 +163,8 @@ void HotwireDialog::accept() {
   for (const auto& [box, value] : numbers) {
     const auto read = ParseDecimal(box->text().toStdString(), format_);
     if (!read) {
-      QMessageBox::warning(
-          this, windowTitle(),
-          QStringLiteral("%1: \"%2\" não é um número.").arg(box->accessibleName(), box->text()));
-      box->setFocus();
-      box->selectAll();
-      return;
+      if (refused != nullptr) *refused = box;
+      return std::nullopt;
     }
     *value = *read;
   }
@@ -160,6 +172,30 @@ void HotwireDialog::accept() {
   choice.cut.points = points_->value();
   choice.gcode.axes = static_cast<GcodeAxes>(axes_->currentData().toInt());
   choice.gcode.mirrored = mirrored_->isChecked();
+  return choice;
+}
+
+void HotwireDialog::ShowWarning() {
+  const std::optional<HotwireChoice> choice = Read(nullptr);
+  const QString text = choice ? QString::fromStdString(HotwireReachWarning(
+                                    design_, choice->panels, choice->cut, choice->gcode, format_))
+                              : QString();
+  warning_->setText(text);
+  warning_->setVisible(!text.isEmpty());
+}
+
+void HotwireDialog::accept() {
+  QLineEdit* refused = nullptr;
+  const std::optional<HotwireChoice> read = Read(&refused);
+  if (!read) {
+    QMessageBox::warning(this, windowTitle(),
+                         QStringLiteral("%1: \"%2\" não é um número.")
+                             .arg(refused->accessibleName(), refused->text()));
+    refused->setFocus();
+    refused->selectAll();
+    return;
+  }
+  const HotwireChoice& choice = *read;
   auto program = FormatHotwireGcode(design_, choice.panels, choice.cut, choice.gcode);
   if (const auto* error = std::get_if<HotwireError>(&program)) {
     QMessageBox::warning(

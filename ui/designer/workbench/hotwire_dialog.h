@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "quellar/workshop/hotwire_path.h"
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
@@ -50,9 +52,17 @@ class HotwireDialog : public QDialog {
   QString path() const;
   HotwireChoice choice() const { return choice_; }  // as accepted
   const std::string& program() const { return program_; }
+  // The core's warning for the settings as typed (HotwireReachWarning), as
+  // the dialog shows it below them; "" when there is none.
+  QString warning() const;
   void accept() override;
 
  private:
+  // The settings as typed, or none with the first box that does not read
+  // in `refused` (when given).
+  std::optional<HotwireChoice> Read(QLineEdit** refused) const;
+  void ShowWarning();
+
   const Design& design_;
   NumberFormat format_;
   QComboBox* panel_;
@@ -66,6 +76,7 @@ class HotwireDialog : public QDialog {
   QLineEdit* lead_in_;
   QCheckBox* mirrored_;
   SaveTarget* target_;
+  QLabel* warning_ = nullptr;
   HotwireChoice choice_;
   std::string program_;
 };

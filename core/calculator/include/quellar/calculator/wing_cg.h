@@ -80,4 +80,14 @@ CgOutputs ComputeWingCG(std::string_view root_text, std::string_view tip_text,
 void ComputeWingCG(std::string_view root_text, std::string_view tip_text,
                    std::string_view sweep_text, NumberFormat format, CgOutputs* out);
 
+// What the calculator's two results are, in a line each, and how far they
+// go: the desktop's calculator shows none of it (its window stays as it
+// always was); the web page shows it under the results.
+struct CgResultNotes {
+  std::string normal;   // the point at a quarter of the mean chord
+  std::string forward;  // the point at 90 % of its distance from the leading edge
+  std::string scope;    // estimates for a straight wing; the designer for the NP and a margin
+};
+CgResultNotes WingCgResultNotes();
+
 }  // namespace quellar

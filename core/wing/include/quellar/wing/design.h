@@ -95,7 +95,8 @@ struct SectionAirfoil {
 
 // One row of the trim table: the elevons' deflection (degrees, trailing edge
 // down positive), the trim there (none when the CG is on the NP) and its
-// speed (none where the lift is not positive or there is no weight).
+// speed (none where the lift is not positive, there is no weight or the CG is
+// behind the NP).
 struct TrimRow {
   double deflection = 0;
   std::optional<Trim> trim;
@@ -119,7 +120,8 @@ struct DesignAnalysis {
   PitchCoefficients pitch;
   // Elevons neutral; none when the CG is on the NP.
   std::optional<Trim> trim;
-  // Whether the wing trims with positive lift (elevons neutral).
+  // Whether the wing trims with positive lift (elevons neutral) about a CG
+  // ahead of the NP (behind it, IsUnstable, the trim is no flight).
   bool trims = false;
   // The flight weight used (typed, else the weighing's total when above 0).
   std::optional<double> flight_weight;  // g

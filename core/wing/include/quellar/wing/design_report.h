@@ -4,11 +4,13 @@
 // full-precision JSON object.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "quellar/numbers/number_format.h"
 #include "quellar/wing/balance.h"
+#include "quellar/wing/cg_verdict.h"
 #include "quellar/wing/design.h"
 
 namespace quellar {
@@ -27,6 +29,7 @@ enum class ResultId {
   kStaticMargin,
   kCg,
   kCgRange,
+  kCalculatorCg,       // the calculator's normal, then forward CG (only when given)
   kSectionAirfoil,     // one per section, root first (only when a section is not a flat plate)
   kZeroLiftAngle,      // the wing's (only with an airfoil line or a twist)
   kWingMoment,         // the wing's Cm0 (likewise)
@@ -48,25 +51,46 @@ struct ResultLine {
   std::string explanation;  // for a tooltip or a screen reader
 };
 
+// The calculator's two CGs for the wing a design was started from, mm from
+// the root's leading edge (its normal and its forward CG, as the
+// calculator's TryComputeWingCGValues gives them).
+struct CalculatorCgs {
+  double normal = 0;
+  double forward = 0;
+};
+
 // The results of `analysis` (the analysis of `design`), in the order of
 // ResultId, each where its comment there says. Lengths to 0.1 mm (0.01 in
-// when the design is shown in inches), percentages to 0.1, areas in dm^2,
-// the lift slope to 0.001 per radian, weights to 0.1 g, angles to 0.01°,
-// lift and moment coefficients to 0.001 (per degree: 0.0001), speeds to
-// 0.1 m/s (and km/h), wing loadings to 0.1 g/dm^2; the format's decimal
-// separator. The weighing's lines come last, when the design has one and the
-// analysis has its result.
+// when the design is shown in inches), percentages to 0.1, areas as
+// ResultArea writes them (in the design's unit), the lift slope to 0.001 per
+// radian, weights to 0.1 g, angles to 0.01°, lift and moment coefficients to
+// 0.001 (per degree: 0.0001), speeds to 0.1 m/s (and km/h), wing loadings to
+// 0.1 g/dm^2; the format's decimal separator. The weighing's lines come last, when the design has
+// one and the analysis has its result. With `calculator`, two lines after the CG range
+// say where the calculator's CGs fall against the NP and the band
+// (MarginVerdict). A negative margin (the chosen one, the weighing's) is
+// called "instável"; so is the trim, with the advice to move the CG forward.
 std::vector<ResultLine> DesignResultLines(const Design& design, const DesignAnalysis& analysis,
-                                          NumberFormat format);
+                                          NumberFormat format,
+                                          const std::optional<CalculatorCgs>& calculator = {});
+
+// A static margin as the results write it: "10,0 % da CMA", "-6,7 % da
+// CMA: instável".
+std::string MarginOfMac(double static_margin, NumberFormat format);
 
 // A length as the results write it: "187,5 mm", "7,38 in".
 std::string ResultLength(double mm, LengthUnit units, NumberFormat format);
+
+// An area as the results write it, in the design's unit: to 0.01 dm^2
+// ("24,24 dm²") for millimetres, to 0.1 in^2 ("375,7 in²") for inches.
+std::string ResultArea(double square_mm, LengthUnit units, NumberFormat format);
 
 // A weight as the results write it: "12,3 g".
 std::string ResultWeight(double grams, NumberFormat format);
 
 // The ballast advice for a weighing in words: what to add where, or why
-// ballast there cannot reach `target_cg` (lengths in `units`).
+// ballast there cannot reach `target_cg` (lengths in `units`); led by
+// "o CG medido está atrás do ponto neutro (instável): " when it is.
 std::string BallastAdvice(const BalanceResult& result, const BalanceReadings& readings,
                           double target_cg, LengthUnit units, NumberFormat format);
 
@@ -94,6 +118,12 @@ struct TrimTableText {
 // The rows of analysis.trim_table in words (empty without elevons), in the
 // results' precision and the format's decimal separator.
 std::vector<TrimTableText> TrimTableTexts(const DesignAnalysis& analysis, NumberFormat format);
+
+// What the trim table's "—" means for this analysis, to show beside it
+// ("" when no row has one): the CG behind the NP (kUnstableAdvice), no
+// flight weight, or deflections where the wing does not trim with positive
+// lift.
+std::string TrimTableNote(const DesignAnalysis& analysis);
 
 // The short Portuguese report that a builder pastes into a forum post: the
 // design's name (when it has one), a line saying where positions are

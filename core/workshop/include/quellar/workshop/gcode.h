@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "quellar/numbers/number_format.h"
 #include "quellar/wing/design.h"
 #include "quellar/workshop/hotwire_path.h"
 
@@ -36,7 +37,8 @@ inline constexpr double kMaxFeed = 10000;
 //   G21 (mm), G90 (absolute), G1 F<feed>;
 //   for each panel a comment, a move to its start, one G1 line with all four
 //   axes for every point of HotwireCut::towers (lead-in, the loop, lead-out
-//   to the start), then back to the origin (all axes 0); between panels M0,
+//   to the start), then back to the origin (all axes 0) unless the lead-out
+//   already ends there (a mirrored cut's start is it); between panels M0,
 //   a pause to put the next block in place; M2 at the end.
 // Coordinates with 3 decimals and "." whatever the locale (FormatFixed).
 // Non-ASCII letters of names become their plain letters or "?" (some
@@ -47,5 +49,21 @@ std::variant<std::string, HotwireError> FormatHotwireGcode(const Design& design,
                                                            const std::vector<int>& panels,
                                                            const HotwireSettings& settings,
                                                            const GcodeSettings& gcode);
+
+// A tower may carry the wire's end beyond the block by at most this
+// fraction of the nearer section's chord before the settings are warned of.
+inline constexpr double kMaxTowerReach = 0.5;
+
+// The warning for settings that send one tower's end of the wire far beyond
+// the block (a short block far from a tower: each tower moves the wire's end
+// by how much the two faces differ, times its gap to the block over the
+// block's span), as a line for the dialog: the first panel and tower
+// farther from the block than the block is wide whose reach beyond its face
+// exceeds kMaxTowerReach times that face's chord, the reach in mm
+// (`format`'s separator). "" when there is none, or the
+// cut has a fault (FormatHotwireGcode's error says it).
+std::string HotwireReachWarning(const Design& design, const std::vector<int>& panels,
+                                const HotwireSettings& settings, const GcodeSettings& gcode,
+                                NumberFormat format);
 
 }  // namespace quellar

@@ -1,0 +1,79 @@
+// Paints a display list of the core (quellar-core.d.ts, DisplayList) into an
+// SVG: one user unit a millimetre, y down, the items in order. Every
+// position, width, colour, size and word is the list's; this file only
+// translates them to SVG. A text counts in the list's bounds by its anchor
+// only, so the viewBox leaves a margin of the largest text size around them.
+import type { DisplayItem, DisplayList, DrawColour, DrawStroke } from 'quellar-core';
+import { svg } from './dom';
+
+const kBaselines: Record<string, string> = {
+  baseline: 'alphabetic',
+  top: 'text-before-edge',
+  middle: 'central',
+  bottom: 'text-after-edge',
+};
+
+const points = (list: [number, number][]) => list.map(([x, y]) => `${x},${y}`).join(' ');
+
+function strokeAttributes(stroke: DrawStroke | null): Record<string, string | number> {
+  if (!stroke) return { stroke: 'none' };
+  const attributes: Record<string, string | number> = {
+    stroke: stroke.colour.rgb,
+    'stroke-opacity': stroke.colour.opacity,
+    'stroke-linecap': 'butt',
+    'stroke-linejoin': 'miter',
+  };
+  if (stroke.width === 0) {
+    attributes['stroke-width'] = 1;
+    attributes['vector-effect'] = 'non-scaling-stroke'; // a hairline
+  } else {
+    attributes['stroke-width'] = stroke.width;
+  }
+  if (stroke.dash.length > 0) attributes['stroke-dasharray'] = stroke.dash.join(' ');
+  return attributes;
+}
+
+const fill = (colour: DrawColour) => ({ fill: colour.rgb, 'fill-opacity': colour.opacity });
+
+function element(item: DisplayItem): SVGElement {
+  switch (item.kind) {
+    case 'line':
+      return svg(item.closed ? 'polygon' : 'polyline', {
+        class: item.layer,
+        points: points(item.points),
+        fill: 'none',
+        ...strokeAttributes(item.stroke),
+      });
+    case 'area':
+      return svg('polygon', { class: item.layer, points: points(item.points), ...fill(item.fill), ...strokeAttributes(item.stroke) });
+    case 'text': {
+      const [x, y] = item.at;
+      const attributes: Record<string, string | number> = {
+        class: item.layer,
+        x,
+        y,
+        'font-size': item.size,
+        'font-family': 'sans-serif',
+        'font-weight': item.weight,
+        'text-anchor': item.anchor,
+        'dominant-baseline': kBaselines[item.baseline],
+        ...fill(item.colour),
+      };
+      if (item.rotation !== 0) attributes.transform = `rotate(${item.rotation} ${x} ${y})`;
+      return svg('text', attributes, item.text);
+    }
+  }
+}
+
+export function paintDisplayList(target: SVGSVGElement, list: DisplayList): void {
+  const group = svg('g');
+  for (const item of list.items) group.append(element(item));
+  target.replaceChildren(group);
+  if (!list.bounds) return;
+  const margin = Math.max(0, ...list.items.map((item) => (item.kind === 'text' ? item.size : 0)));
+  const [left, top, right, bottom] = list.bounds;
+  const width = right - left + 2 * margin;
+  const height = bottom - top + 2 * margin;
+  target.setAttribute('viewBox', `${left - margin} ${top - margin} ${width} ${height}`);
+  target.style.aspectRatio = `${width} / ${height}`;
+}
