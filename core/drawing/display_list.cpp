@@ -5,6 +5,20 @@
 
 namespace quellar {
 
+DrawText TextAt(std::string layer, std::string text, DrawPoint at, double size, TextAnchor anchor,
+                TextBaseline baseline, TextWeight weight, Colour colour) {
+  DrawText t;
+  t.layer = std::move(layer);
+  t.text = std::move(text);
+  t.at = at;
+  t.size = size;
+  t.anchor = anchor;
+  t.baseline = baseline;
+  t.weight = weight;
+  t.colour = colour;
+  return t;
+}
+
 DisplayList& DisplayList::Line(std::string layer, DrawPoint from, DrawPoint to, Stroke stroke) {
   return Polyline(std::move(layer), {from, to}, false, std::move(stroke));
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <optional>
 
+#include "quellar/drawing/clip.h"
 #include "quellar/numbers/decimal_text.h"
 
 namespace quellar {
@@ -39,6 +41,13 @@ PlanformDrawing DrawPlanform(const Design& design, const DesignAnalysis& analysi
   drawing.cg = analysis.cg;
   drawing.cg_forward_limit = analysis.cg_forward_limit;
   drawing.cg_aft_limit = analysis.cg_aft_limit;
+
+  std::vector<DrawPoint> outline;
+  for (const PlanPoint& p : drawing.outline) outline.push_back({p.x, p.y});
+  constexpr double kAll = std::numeric_limits<double>::infinity();
+  for (const DrawPoint& p :
+       ClipPolygon(outline, {analysis.cg_forward_limit, -kAll, analysis.cg_aft_limit, kAll}))
+    drawing.cg_band.push_back({p.x, p.y});
 
   drawing.x_min = std::min(
       {0.0, analysis.cg_forward_limit, analysis.lattice.np, analysis.cg, geometry.np_geometric});

@@ -10,6 +10,9 @@
 #include <variant>
 #include <vector>
 
+#include "quellar/numbers/decimal_text.h"
+#include "quellar/wing/cg_verdict.h"
+
 namespace quellar {
 namespace {
 
@@ -120,6 +123,26 @@ TEST(TrimPlot, NothingTrimsIsSaid) {
   const Drawn d = Read(TrimPlotDrawing(a, {'.'}), TrimPlotSize{});
   EXPECT_TRUE(d.points.empty());
   EXPECT_TRUE(Has(d.texts, TrimPlotNothingTrims(true)));
+  // Behind the NP there is no speed to fly: the plot says why, and how to
+  // mend it.
+  a.static_margin = -5;
+  EXPECT_EQ(TrimPlotEmptyText(a, TrimPlotScaleOf(a)), kUnstableAdvice);
+  EXPECT_TRUE(Has(Read(TrimPlotDrawing(a, {'.'}), TrimPlotSize{}).texts, kUnstableAdvice));
+}
+
+// The note across the top: the weight asked for without one, the speeds
+// beyond the axis with their deflections, nothing when every speed is on it.
+TEST(TrimPlot, NoteSaysWhatLiesBeyondTheAxis) {
+  const DesignAnalysis weighed = HandMade(true);
+  const TrimPlotScale scale = TrimPlotScaleOf(weighed);
+  ASSERT_LT(scale.high, 44.7);
+  EXPECT_EQ(TrimPlotNote(weighed, scale, {','}),
+            "▲ acima de " + FormatFixed(scale.high, scale.decimals, {','}) + " m/s: +4° 44,7 m/s");
+  DesignAnalysis on_axis = weighed;
+  on_axis.trim_table.erase(on_axis.trim_table.begin() + 2);
+  EXPECT_EQ(TrimPlotNote(on_axis, TrimPlotScaleOf(on_axis), {','}), "");
+  const DesignAnalysis light = HandMade(false);
+  EXPECT_EQ(TrimPlotNote(light, TrimPlotScaleOf(light), {','}), TrimPlotNoWeightNote());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "designer_fixture.h"
 #include "planform_painter.h"
+#include "quellar/drawing/clip.h"
 
 using quellar::Design;
 using quellar::DesignAnalysis;
@@ -256,6 +257,64 @@ class PlanformPainterTest : public QObject {
     QVERIFY(small > 12);
     QVERIFY2(std::abs(small - large) <= 2,
              qPrintable(QStringLiteral("%1 and %2 rows").arg(small).arg(large)));
+  }
+
+  // "CMA 200,4 mm" sits ahead of the MAC's leading end: on a swept wing the
+  // leading edge does not run through it, on screen or at 1:1 on paper.
+  void macLabelClearOfTheLeadingEdge_data() {
+    QTest::addColumn<bool>("for_print");
+    QTest::newRow("screen") << false;
+    QTest::newRow("paper") << true;
+  }
+  void macLabelClearOfTheLeadingEdge() {
+    QFETCH(bool, for_print);
+    PlanformPaintStyle style;
+    style.dimensions = true;
+    style.for_print = for_print;
+    const Design design = quellar::test::KnownWing();
+    const DesignAnalysis analysis = KnownAnalysis(design);
+    const Drawing drawing = Draw({1600, 1200}, QRectF(10, 10, 1580, 1180), style, design);
+    // The leading edge, from the root to the tip.
+    std::vector<QLineF> edge;
+    const std::vector<quellar::Station> stations = quellar::PlanformStations(design.planform);
+    for (std::size_t i = 0; i + 1 < stations.size(); ++i) {
+      edge.emplace_back(drawing.view.ToDevice(stations[i].x_leading, stations[i].y),
+                        drawing.view.ToDevice(stations[i + 1].x_leading, stations[i + 1].y));
+    }
+    const auto near_edge = [&edge](QPointF p) {
+      for (const QLineF& line : edge) {
+        const QPointF d = line.p2() - line.p1();
+        const double t =
+            std::clamp(QPointF::dotProduct(p - line.p1(), d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+        if (QLineF(p, line.p1() + t * d).length() < 4) return true;
+      }
+      return false;
+    };
+    // The label's ink: the black pixels in a strip ahead of the MAC's
+    // leading end, but for the edge itself (black on paper).
+    const QPointF end = drawing.view.ToDevice(analysis.geometry.mac_x, analysis.geometry.mac_y);
+    QRect ink;
+    for (int y = static_cast<int>(end.y()) - 60; y < static_cast<int>(end.y()) - 3; ++y) {
+      for (int x = static_cast<int>(end.x()) - 200; x < static_cast<int>(end.x()) + 200; ++x) {
+        const QColor c = drawing.image.pixelColor(x, y);
+        if (c.red() < 60 && c.green() < 60 && c.blue() < 60 && !near_edge(QPointF(x, y)))
+          ink |= QRect(x, y, 1, 1);
+      }
+    }
+    QVERIFY(ink.width() > 40);
+    // No stretch of the leading edge meets it.
+    for (const QLineF& line : edge) {
+      const QPointF a = line.p1();
+      const QPointF b = line.p2();
+      const auto met = quellar::ClipSegment(
+          {a.x(), a.y()}, {b.x(), b.y()},
+          {double(ink.left()), double(ink.top()), double(ink.right()), double(ink.bottom())});
+      QVERIFY2(!met, qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                                    .arg(ink.x())
+                                    .arg(ink.y())
+                                    .arg(ink.width())
+                                    .arg(ink.height())));
+    }
   }
 };
 

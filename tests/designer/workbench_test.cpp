@@ -40,8 +40,8 @@
 #include "picture_export.h"
 #include "quellar/files/design_file.h"
 #include "quellar/numbers/number_format.h"
+#include "quellar/workshop/template_layout.h"
 #include "template_export.h"
-#include "template_layout.h"
 #include "template_pages.h"
 #include "workbench.h"
 
@@ -97,6 +97,11 @@ int PixelsOf(const QImage& image, const QColor& colour) {
     }
   }
   return count;
+}
+
+quellar::SheetSize SheetOf(QSizeF size) { return {size.width(), size.height()}; }
+QRectF RectOf(const quellar::DrawBounds& r) {
+  return {QPointF(r.left, r.top), QPointF(r.right, r.bottom)};
 }
 
 const DesignAnalysis& AnalysisOf(DesignerWindow& window) {
@@ -207,8 +212,8 @@ class WorkbenchTest : public QObject {
 
     const QPageLayout paper = quellar::designer::TemplatePaperLayout(
         quellar::designer::TemplatePageLayout(QPageSize::A4), design, analysis);
-    const quellar::designer::TemplateLayout layout = quellar::designer::LayOutTemplate(
-        design, analysis, paper.paintRect(QPageLayout::Millimeter).size());
+    const quellar::TemplateLayout layout = quellar::LayOutTemplate(
+        design, analysis, SheetOf(paper.paintRect(QPageLayout::Millimeter).size()));
     const long tiles = static_cast<long>(layout.tiles.size());
     QCOMPARE(quellar::designer::TemplatePageCount(
                  quellar::designer::TemplatePageLayout(QPageSize::A4), design, analysis),
@@ -221,25 +226,27 @@ class WorkbenchTest : public QObject {
     QPageLayout turned = paper;
     turned.setOrientation(paper.orientation() == QPageLayout::Portrait ? QPageLayout::Landscape
                                                                        : QPageLayout::Portrait);
-    const long turned_tiles =
-        static_cast<long>(quellar::designer::LayOutTemplate(
-                              design, analysis, turned.paintRect(QPageLayout::Millimeter).size())
-                              .tiles.size());
+    const long turned_tiles = static_cast<long>(
+        quellar::LayOutTemplate(design, analysis,
+                                SheetOf(turned.paintRect(QPageLayout::Millimeter).size()))
+            .tiles.size());
     QVERIFY(turned_tiles > tiles ||
             (turned_tiles == tiles && paper.orientation() == QPageLayout::Portrait));
 
     const auto on_a_tile = [&](QPointF p) {
       return std::any_of(layout.tiles.begin(), layout.tiles.end(),
-                         [&](const auto& tile) { return tile.window.contains(p); });
+                         [&](const auto& tile) { return RectOf(tile.window).contains(p); });
     };
     for (const QPointF& p : outline_points) QVERIFY(on_a_tile(p));
     for (const auto& tile : layout.tiles) {
-      QCOMPARE(tile.window.size(), QSizeF(paper.paintRect(QPageLayout::Millimeter).width(),
-                                          paper.paintRect(QPageLayout::Millimeter).height() - 30));
-      const bool carries = QPolygonF(tile.window).intersects(outline) ||
+      QCOMPARE(RectOf(tile.window).size(),
+               QSizeF(paper.paintRect(QPageLayout::Millimeter).width(),
+                      paper.paintRect(QPageLayout::Millimeter).height() - 30));
+      const QRectF window = RectOf(tile.window);
+      const bool carries = QPolygonF(window).intersects(outline) ||
                            std::any_of(mark_points.begin(), mark_points.end(),
-                                       [&](QPointF p) { return tile.window.contains(p); });
-      QVERIFY2(carries, qPrintable(quellar::designer::TileName(tile)));
+                                       [&](QPointF p) { return window.contains(p); });
+      QVERIFY2(carries, quellar::TileName(tile).c_str());
     }
   }
 
@@ -275,8 +282,8 @@ class WorkbenchTest : public QObject {
              QString());
     const QPageLayout paper = quellar::designer::TemplatePaperLayout(
         quellar::designer::TemplatePageLayout(QPageSize::A4), design, analysis);
-    const quellar::designer::TemplateLayout layout = quellar::designer::LayOutTemplate(
-        design, analysis, paper.paintRect(QPageLayout::Millimeter).size());
+    const quellar::TemplateLayout layout = quellar::LayOutTemplate(
+        design, analysis, SheetOf(paper.paintRect(QPageLayout::Millimeter).size()));
     QVERIFY(layout.tiles.size() >= 2);
     QVERIFY(std::any_of(layout.tiles.begin(), layout.tiles.end(),
                         [](const auto& tile) { return tile.column == 0; }));
@@ -301,7 +308,7 @@ class WorkbenchTest : public QObject {
         const auto& before = layout.tiles[static_cast<std::size_t>(i - 1)];
         QVERIFY(std::pair(before.row, before.column) < std::pair(tile.row, tile.column));
       }
-      const QString name = quellar::designer::TileName(tile);
+      const QString name = QString::fromStdString(quellar::TileName(tile));
       QVERIFY2(summary.contains(QStringLiteral("%1 p. %2").arg(name).arg(i + 2)),
                qPrintable(summary));
       QVERIFY(

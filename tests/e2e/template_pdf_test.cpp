@@ -335,15 +335,19 @@ class TemplatePdfTest : public QObject {
     QVERIFY(!pdf.isEmpty());
     const QStringList texts = PageTexts(pdf);
     const int pages = static_cast<int>(texts.size());
+    int first_tile = 0;
     int first_rib = 0;
     QString ribs;
     for (int page = 2; page <= pages; ++page) {
       const QString& text = texts[page - 1];
       QVERIFY2(text.contains(QStringLiteral("página %1 de %2").arg(page).arg(pages)),
                qPrintable(text));
+      const bool summary = text.contains(QStringLiteral("resumo · página"));
       const bool tile = text.contains(QStringLiteral("gabarito 1:1 · folha"));
       const bool rib = text.contains(QStringLiteral("nervuras 1:1"));
-      QVERIFY2(tile != rib, qPrintable(text));
+      QVERIFY2(summary + tile + rib == 1, qPrintable(text));
+      QVERIFY2(!summary || (first_tile == 0 && first_rib == 0), "a summary page after a tile");
+      if (tile && first_tile == 0) first_tile = page;
       if (rib && first_rib == 0) first_rib = page;
       QVERIFY2(!tile || first_rib == 0, "a tile after the rib pages");
       if (rib) ribs += text;
@@ -365,6 +369,9 @@ class TemplatePdfTest : public QObject {
       for (const char* tile : {"A1", "B1", "C1"}) {
         QVERIFY2(ribs.contains(QStringLiteral("nervuras 1:1 · raiz, folha %1").arg(tile)), tile);
       }
+    } else {
+      // Wider than a portrait page but shorter than its height: turned, whole.
+      QVERIFY2(!ribs.contains(QStringLiteral(", folha ")), qPrintable(ribs));
     }
     for (const int page : {first_rib, pages}) {
       const std::vector<int> bars = SolidBars(Page(pdf, page));
@@ -372,6 +379,79 @@ class TemplatePdfTest : public QObject {
       QVERIFY2(std::abs(bars[0] - 100 * kPixelsPerMm) <= 2, qPrintable(QString::number(bars[0])));
       QVERIFY2(std::abs(bars[1] - 101.6 * kPixelsPerMm) <= 2, qPrintable(QString::number(bars[1])));
     }
+  }
+
+  // Every line of the report is printed, those that do not fit under the
+  // drawing on the pages after the first (the elevons, Panknin's twist and
+  // the 11 rows of the trim table of a wing with a flight weight), in the
+  // report's order, none past the printable area; the pages after them say
+  // their number of the PDF's count.
+  void summaryKeepsEveryResultLine_data() {
+    QTest::addColumn<QString>("paper_locale");
+    QTest::newRow("A4") << "pt_BR.UTF-8";
+    QTest::newRow("Letter") << "en_US.UTF-8";
+  }
+  void summaryKeepsEveryResultLine() {
+    QFETCH(QString, paper_locale);
+    const QString wing =
+        Write(QStringLiteral("pesada.quellar"),
+              QByteArray(kWingWithAirfoils)
+                  .replace("\"static_margin\": 10",
+                           "\"static_margin\": 6, \"flight_weight\": 800, \"design_cl\": 0.3"));
+    const QStringList locale{QStringLiteral("LC_PAPER=") + paper_locale,
+                             QStringLiteral("LC_NUMERIC=pt_BR.UTF-8")};
+    const QString pdf = Export(QStringLiteral("resumo.pdf"), locale, wing);
+    QVERIFY(!pdf.isEmpty());
+    const Run report =
+        RunWithoutDisplay(QStringLiteral(QUELLAR_CG), {QStringLiteral("--design"), wing}, locale);
+    QCOMPARE(report.exit_code, 0);
+    const QStringList lines = report.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char* wanted : {"Carga alar", "Elevons", "Panknin", "+10°"}) {
+      QVERIFY2(report.out.contains(QString::fromUtf8(wanted)), wanted);
+    }
+
+    const QStringList texts = PageTexts(pdf);
+    int summary_pages = 1;
+    while (summary_pages < texts.size() &&
+           texts[summary_pages].contains(QStringLiteral("resumo · página")))
+      ++summary_pages;
+    QVERIFY2(summary_pages > 1, qPrintable(texts[0]));
+    const QString summary = texts.mid(0, summary_pages).join(QLatin1Char(' '));
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+      const qsizetype found = summary.indexOf(Folded(line).trimmed(), at);
+      QVERIFY2(found >= 0, qPrintable(line));
+      at = found;
+    }
+    for (int page = 2; page <= texts.size(); ++page) {
+      QVERIFY2(
+          texts[page - 1].contains(QStringLiteral("página %1 de %2").arg(page).arg(texts.size())),
+          qPrintable(texts[page - 1]));
+    }
+    // Every word of the summary pages within the 10 mm margins.
+    const QString boxes =
+        Tool("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                           QString::number(summary_pages), pdf, QStringLiteral("-")});
+    const QRegularExpression page_size(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const QRegularExpression word(QStringLiteral(
+        "xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\""));
+    const QRegularExpressionMatch size = page_size.match(boxes);
+    QVERIFY(size.hasMatch());
+    const double margin = 10 / 25.4 * 72 - 0.5;  // points, less a rounding
+    const double width = size.captured(1).toDouble();
+    const double height = size.captured(2).toDouble();
+    int words = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext(); ++words) {
+      const QRegularExpressionMatch m = it.next();
+      const QString where = m.captured(0);
+      QVERIFY2(m.captured(1).toDouble() >= margin && m.captured(2).toDouble() >= margin,
+               qPrintable(where));
+      QVERIFY2(
+          m.captured(3).toDouble() <= width - margin && m.captured(4).toDouble() <= height - margin,
+          qPrintable(where));
+    }
+    QVERIFY(words > 100);
   }
 
   // Faults end with status 1 and one line on standard error (2 for a usage

@@ -86,8 +86,13 @@ test('the readings of a weighed design give quellar-cg\'s advice, and the readin
   assert.equal(shown.target, `${/^CG: (\S+ mm)/m.exec(report)[1]} (margem de 10,0 %)`);
 
   // A new reading: in the design (the results panel's weighing line too).
+  // It puts the CG behind the neutral point: said first, then the ballast
+  // that brings it forward.
   await page.fill('#b-rear-weight', '300');
-  assert.match(await page.textContent('#balance-verdict'), /^acrescente [\d,]+ g em -60,0 mm$/);
+  assert.match(
+    await page.textContent('#balance-verdict'),
+    /^o CG medido está atrás do ponto neutro \(instável\): acrescente [\d,]+ g em -60,0 mm$/,
+  );
   await page.click('a[href="#projeto"]');
   assert.match(await page.textContent('#results [data-id="weighing"] dd'), /^peso total 712,0 g/);
   await context.close();

@@ -8,7 +8,7 @@ import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { cg, downloaded, fixture, launch, openPage, pageFileUrl, reportParts, shownResults } from './helpers.mjs';
+import { cg, downloaded, fixture, launch, openPage, pageFileUrl, quellarApp, reportParts, shownResults } from './helpers.mjs';
 
 let browser;
 before(async () => (browser = await launch()));
@@ -277,15 +277,21 @@ test('the template is drawn at true size with its 100 mm bars, and printed so', 
   const pdf = join(dir, 'gabarito.pdf');
   await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
   const info = execFileSync('pdfinfo', [pdf], { encoding: 'utf8' });
-  assert.match(info, /Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/);
+  // A4 turned as the desktop turns it for this wing (landscape: fewer pages).
+  const size = /Page size:\s+([\d.]+) x ([\d.]+) pts \(A4\)/.exec(info);
+  assert.ok(size, info);
+  const paperHeight = (Number(size[2]) / 72) * 25.4;
+  assert.ok(Math.abs(paperHeight - 210) < 1 || Math.abs(paperHeight - 297) < 1, info);
   assert.equal(Number(/Pages:\s+(\d+)/.exec(info)[1]), await page.locator('.print-tile').count());
-  for (const pageNumber of [1, 2]) {
+  const kinds = await page.evaluate(() => [...document.querySelectorAll('.print-tile')].map((t) => t.dataset.kind));
+  for (const pageNumber of [kinds.indexOf('asa') + 1, kinds.indexOf('asa') + 2]) {
     execFileSync('pdftoppm', ['-f', pageNumber, '-l', pageNumber, '-r', '254', '-gray', pdf, join(dir, `p${pageNumber}`)].map(String));
     const pgm = readFileSync(join(dir, readdirSync(dir).find((f) => f.startsWith(`p${pageNumber}`))));
     const head = /^P5\s+(\d+)\s+(\d+)\s+255\s/.exec(pgm.toString('latin1', 0, 40));
     const [w, h, header] = [Number(head[1]), Number(head[2]), head[0].length];
-    // The footer's bar: 10 mm margin, the 247 mm window, then 6 to 8 mm down.
-    const row = (10 + 247 + 7) * 10;
+    // The footer's 100 mm bar: 10 mm margin, the window (the printable
+    // height less the 30 mm footer), then 4 to 7 mm down.
+    const row = Math.round((10 + (paperHeight - 20 - 30) + 5.5) * 10);
     const dark = (x) => pgm[header + row * w + x] < 128;
     let left = 0;
     while (left < w && !dark(left)) ++left;
@@ -309,11 +315,11 @@ test('the template\'s ribs: the CG\'s distance from each leading edge, the marks
   const ribs = () =>
     page.evaluate(() =>
       [...document.querySelectorAll('#template-preview .rib')].map((rib) => ({
-        caption: [...rib.querySelectorAll('.rib-caption')].map((t) => t.textContent),
-        marks: [...rib.querySelectorAll('.rib-mark-number')].map((t) => t.textContent),
-        cg: rib.querySelectorAll('.rib-cg').length,
-        ticks: rib.querySelectorAll('.rib-tick').length,
-        hinges: rib.querySelectorAll('.rib-hinge').length,
+        caption: [...rib.querySelectorAll('text.nervura-legenda')].map((t) => t.textContent),
+        marks: [...rib.querySelectorAll('text.nervura-marcas')].map((t) => t.textContent),
+        cg: rib.querySelectorAll('text.nervura-cg').length,
+        ticks: rib.querySelectorAll('polyline.nervura-tracos').length,
+        hinges: rib.querySelectorAll('polyline.nervura-articulacao').length,
       })),
     );
   // Root 250 mm, the joint 300 mm out (200 mm, 80 mm back), the tip
@@ -355,66 +361,51 @@ test('the template\'s ribs: the CG\'s distance from each leading edge, the marks
   await context.close();
 });
 
-// The sheet drawn into pixels (2 a millimetre) and each printed tile's
-// window: every drawn pixel must lie on a printed tile, every printed tile
-// must hold drawn pixels, and the grid's tiles with ink are the pages.
-async function inkAndTiles(page) {
-  return page.evaluate(async () => {
-    const sheet = document.querySelector('#template-preview svg');
-    const [, , width, height] = sheet.getAttribute('viewBox').split(' ').map(Number);
-    const k = 2;
-    const image = new Image();
-    const url = URL.createObjectURL(new Blob([new XMLSerializer().serializeToString(sheet)], { type: 'image/svg+xml' }));
-    await new Promise((done, fail) => {
-      image.onload = done;
-      image.onerror = fail;
-      image.src = url;
-    });
-    const canvas = document.createElement('canvas');
-    [canvas.width, canvas.height] = [Math.ceil(width * k), Math.ceil(height * k)];
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0, canvas.width, canvas.height);
-    const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
-    const ink = [];
-    for (let i = 0; i < canvas.width * canvas.height; ++i) {
-      if (pixels[4 * i] < 200 || pixels[4 * i + 1] < 200 || pixels[4 * i + 2] < 200) ink.push([(i % canvas.width + 0.5) / k, (Math.floor(i / canvas.width) + 0.5) / k]);
-    }
-    const windows = [...document.querySelectorAll('.print-tile')].map((t) => t.dataset.window.split(' ').map(Number));
-    return { width, height, ink, windows };
-  });
+// The pages of the desktop's PDF of a design file on A4, read back: each
+// page's kind and, for a tile of the half wing, its name.
+function desktopPages(file) {
+  const pdf = join(mkdtempSync(join(tmpdir(), 'quellar-web-')), 'desktop.pdf');
+  const env = { ...process.env, LC_ALL: '', LANG: '', LC_PAPER: 'pt_BR.UTF-8', LC_NUMERIC: 'pt_BR.UTF-8' };
+  delete env.DISPLAY;
+  delete env.WAYLAND_DISPLAY;
+  execFileSync(quellarApp, ['--export-template', file, pdf], { env });
+  const count = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
+  const pages = [];
+  for (let n = 1; n <= count; ++n) {
+    const text = execFileSync('pdftotext', ['-f', String(n), '-l', String(n), pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+    const tile = /gabarito 1:1 · folha (\w+) · página (\d+) de (\d+)/.exec(text);
+    pages.push(tile ? ['asa', tile[1]] : text.includes('nervuras 1:1') ? ['nervuras', ''] : ['resumo', '']);
+  }
+  return pages;
 }
 
-test('only the tiles that hold part of the drawing are printed', async () => {
-  // The flat 1 m wing fills its grid; the 2,4 m one, swept 450 mm, leaves
-  // the tiles ahead of its outer leading edge and beside its ribs empty.
+test('the page prints the desktop\'s pages: the same count, kinds and tile names, in order', async () => {
+  // A flat wing of one row of tiles, a 2,4 m one swept 450 mm (tiles ahead
+  // of its outer leading edge left out by the fewest-sheet grid), and a wing
+  // with ribs and a report longer than the summary's first page.
   const wings = [
-    ['asa-1200.quellar', 'Asa voadora 1200', false],
-    ['asa-2400.quellar', 'Asa voadora 2400', true],
+    ['asa-1200.quellar', 'Asa voadora 1200'],
+    ['asa-2400.quellar', 'Asa voadora 2400'],
+    ['elevons.quellar', undefined],
   ];
-  for (const [name, what, skips] of wings) {
+  for (const [name, what] of wings) {
     const { context, page } = await openPage(browser, { url: designUrl });
     await openFile(page, name, what);
     await page.click('a[href="#gabarito"]');
-    const { width, height, ink, windows } = await inkAndTiles(page);
-    const [, , w, h] = windows[0];
-    const steps = (length, window) => Math.max(1, Math.ceil((length - window) / (window - 10)) + 1);
-    const grid = [];
-    for (let row = 0; row < steps(height, h); ++row) {
-      for (let column = 0; column < steps(width, w); ++column) grid.push([column * (w - 10), row * (h - 10)]);
-    }
-    // Ink half a millimetre inside a window (clear of the antialiased edges).
-    const within = ([x, y], [left, top], margin) => x >= left + margin && x <= left + w - margin && y >= top + margin && y <= top + h - margin;
-    const inked = grid.filter((corner) => ink.some((p) => within(p, corner, 0.5)));
-    assert.deepEqual(windows.map(([x, y]) => [x, y]), inked, what);
-    assert.equal(windows.length < grid.length, skips, `${what}: ${windows.length} of ${grid.length} tiles`);
-    const lost = ink.filter((p) => !windows.some((corner) => within(p, corner, -0.5)));
-    assert.deepEqual(lost.slice(0, 3), [], what);
-
+    const shown = await page.evaluate(() =>
+      [...document.querySelectorAll('.print-tile')].map((t) => [t.dataset.kind, t.dataset.name ?? '', t.textContent]),
+    );
+    const expected = desktopPages(fixture(name));
+    assert.deepEqual(shown.map(([kind, tile]) => [kind, tile]), expected, name);
+    shown.forEach(([kind, tile, words], i) => {
+      if (i > 0) assert.match(words, new RegExp(`página ${i + 1} de ${expected.length}`), `${name} page ${i + 1}`);
+      if (kind === 'asa') assert.match(words, new RegExp(`folha ${tile} · página`), name);
+    });
     const pdf = join(mkdtempSync(join(tmpdir(), 'quellar-web-')), 'gabarito.pdf');
     await page.pdf({ path: pdf, preferCSSPageSize: true, printBackground: true });
     const pages = Number(/Pages:\s+(\d+)/.exec(execFileSync('pdfinfo', [pdf], { encoding: 'utf8' }))[1]);
-    assert.equal(pages, inked.length, what);
-    assert.match(await page.locator('.print-tile').last().textContent(), new RegExp(`Página ${pages} de ${pages}:`));
+    assert.equal(pages, expected.length, name);
+    assert.deepEqual(page.errors, [], name);
     await context.close();
   }
 });

@@ -25,8 +25,11 @@
 #include "quellar/wing/balance.h"
 #include "quellar/wing/design.h"
 #include "quellar/wing/design_report.h"
+#include "quellar/workshop/paper.h"
 #include "quellar/workshop/planform_drawing.h"
+#include "quellar/workshop/rib_drawing.h"
 #include "quellar/workshop/rib_template.h"
+#include "quellar/workshop/template_plan.h"
 #include "quellar/workshop/trim_plot.h"
 
 namespace quellar::web {
@@ -234,6 +237,8 @@ Json GeometryJson(const Design& design, const DesignAnalysis& analysis, NumberFo
     for (const PlanPoint& p : area) corners.push_back(Point(p));
     elevons.push_back(std::move(corners));
   }
+  Json band = Json::array();
+  for (const PlanPoint& p : drawing.cg_band) band.push_back(Point(p));
   const auto label = [&](double mm) { return DrawingLengthLabel(mm, design.units, format); };
   const std::vector<Station> stations = PlanformStations(design.planform);
   return {
@@ -247,6 +252,7 @@ Json GeometryJson(const Design& design, const DesignAnalysis& analysis, NumberFo
       {"cg", drawing.cg},
       {"cgForwardLimit", drawing.cg_forward_limit},
       {"cgAftLimit", drawing.cg_aft_limit},
+      {"cgBand", std::move(band)},
       {"halfSpan", drawing.half_span},
       {"xMin", drawing.x_min},
       {"xMax", drawing.x_max},
@@ -292,51 +298,12 @@ std::variant<BalanceReadings, std::string> ReadingsOf(const std::string& text) {
 
 Json Face(const FacePoint& p) { return Point(p.x, p.z); }
 
-// A station's name on its rib: the root, joint k, the tip.
-std::string StationName(int station, std::size_t count) {
-  if (station == 0) return "raiz";
-  if (static_cast<std::size_t>(station) + 1 == count) return "ponta";
-  return "junção " + std::to_string(station);
-}
-
-std::string CgFromLeadingEdge(double distance, LengthUnit units, NumberFormat format) {
-  const std::string length = DrawingLengthLabel(std::abs(distance), units, format);
-  return distance < 0 ? "CG " + length + " à frente do bordo de ataque"
-                      : "CG a " + length + " do bordo de ataque";
-}
-
-// The three lines printed above a rib, as the desktop prints them: what it
-// is, where the CG lies on it, whose marks and hinges it carries.
-Json RibCaption(const RibTemplate& rib, std::size_t count, double pivot, LengthUnit units,
-                NumberFormat format) {
-  std::string first = "Nervura: " + StationName(rib.station, count) + " · " + rib.airfoil +
-                      " · corda " + DrawingLengthLabel(rib.chord, units, format);
-  if (rib.twist != 0) {
-    const std::string about = pivot == 1   ? "o bordo de fuga"
-                              : pivot == 0 ? "o bordo de ataque"
-                                           : FormatTrimmed(pivot * 100, 1, format) + " % da corda";
-    first += " · torção " + FormatTrimmed(rib.twist, 2, format) + "° sobre " + about;
-  }
-  const std::string second = CgFromLeadingEdge(rib.cg_from_leading, units, format) +
-                             " · traços a cada 10 mm da corda a partir do bordo de ataque";
-  std::string third;
-  const auto add = [&third](const std::string& part) {
-    third += (third.empty() ? "" : " · ") + part;
-  };
-  for (std::size_t s = 0; s < rib.marks.size(); ++s) {
-    const RibMarkSet& set = rib.marks[s];
-    add((s == 0 ? "marcas 1 a 9: " : "(1) a (9): ") + std::string("painel ") +
-        std::to_string(set.panel) + (set.outer_end ? " (ponta)" : " (raiz)"));
-  }
-  for (const RibHinge& hinge : rib.hinges) {
-    add("articulação do elevon do painel " + std::to_string(hinge.panel) + " a " +
-        FormatTrimmed(hinge.fraction * 100, 1, format) + " % da corda");
-  }
-  return Json::array({first, second, third});
-}
-
+// The rib's geometry, and its drawing as the core's display list (its
+// caption's lines in it and beside it) with the extent the drawing keeps to.
 Json RibJson(const RibTemplate& rib, std::size_t count, double pivot, LengthUnit units,
              NumberFormat format) {
+  const RibDrawingStyle style{format, units, pivot, count};
+  const DrawBounds extent = RibExtent(rib, style);
   Json outline = Json::array();
   for (const FacePoint& p : rib.outline) outline.push_back(Face(p));
   Json ticks = Json::array();
@@ -359,7 +326,7 @@ Json RibJson(const RibTemplate& rib, std::size_t count, double pivot, LengthUnit
         {{"panel", set.panel}, {"outerEnd", set.outer_end}, {"marks", std::move(points)}});
   }
   return {{"station", rib.station},
-          {"name", StationName(rib.station, count)},
+          {"name", StationName(static_cast<std::size_t>(rib.station), count)},
           {"airfoil", rib.airfoil},
           {"chord", rib.chord},
           {"twist", rib.twist},
@@ -371,7 +338,9 @@ Json RibJson(const RibTemplate& rib, std::size_t count, double pivot, LengthUnit
           {"ticks", std::move(ticks)},
           {"hinges", std::move(hinges)},
           {"marks", std::move(marks)},
-          {"caption", RibCaption(rib, count, pivot, units, format)}};
+          {"caption", RibCaption(rib, style)},
+          {"extent", Json::array({extent.left, extent.top, extent.right, extent.bottom})},
+          {"drawing", Json::parse(DisplayListJson(DrawRib(rib, style)))}};
 }
 
 const char* HotwireFieldName(HotwireField field) {
@@ -518,8 +487,12 @@ std::string BalanceText(const std::string& file_text, const std::string& reading
   });
 }
 
-std::string RibTemplatesText(const std::string& file_text, const std::string& settings_json,
-                             const std::string& sep) {
+// The design of `file_text` analysed and the rib settings of
+// `settings_json`, handed to `answer`; or the refusal of whichever step
+// refused them.
+template <typename Answer>
+std::string WithRibSettings(const std::string& file_text, const std::string& settings_json,
+                            const std::string& sep, const Answer& answer) {
   return Guarded([&] {
     auto input = ReadInput(file_text, sep);
     if (const auto* failure = std::get_if<std::string>(&input)) return *failure;
@@ -529,16 +502,108 @@ std::string RibTemplatesText(const std::string& file_text, const std::string& se
     auto analysed = Analyse(std::move(read));
     if (const auto* failure = std::get_if<std::string>(&analysed)) return *failure;
     const auto& [design, analysis] = std::get<Analysed>(analysed);
-    const RibTemplateSettings& chosen = std::get<RibTemplateSettings>(settings);
-    auto planned = PlanRibTemplates(design, analysis, chosen);
-    if (const auto* error = std::get_if<HotwireError>(&planned))
-      return Failure(error->message, {{"field", HotwireFieldName(error->field)}});
-    const auto& ribs = std::get<std::vector<RibTemplate>>(planned);
-    Json out = Json::array();
-    for (const RibTemplate& rib : ribs)
-      out.push_back(RibJson(rib, ribs.size(), chosen.pivot, design.units, format));
-    return Text({{"ok", true}, {"contours", HasRibContours(design)}, {"ribs", std::move(out)}});
+    return answer(design, analysis, format, std::get<RibTemplateSettings>(settings));
   });
+}
+
+std::string RibTemplatesText(const std::string& file_text, const std::string& settings_json,
+                             const std::string& sep) {
+  return WithRibSettings(
+      file_text, settings_json, sep,
+      [](const Design& design, const DesignAnalysis& analysis, NumberFormat format,
+         const RibTemplateSettings& chosen) {
+        auto planned = PlanRibTemplates(design, analysis, chosen);
+        if (const auto* error = std::get_if<HotwireError>(&planned))
+          return Failure(error->message, {{"field", HotwireFieldName(error->field)}});
+        const auto& ribs = std::get<std::vector<RibTemplate>>(planned);
+        Json out = Json::array();
+        for (const RibTemplate& rib : ribs)
+          out.push_back(RibJson(rib, ribs.size(), chosen.pivot, design.units, format));
+        return Text({{"ok", true}, {"contours", HasRibContours(design)}, {"ribs", std::move(out)}});
+      });
+}
+
+// The template as the desktop prints it on the paper of the browser's
+// `language`: the orientation, the printable area, the pages, and what each
+// page carries (TemplatePlanResult in quellar-core.d.ts).
+std::string TemplatePlanText(const std::string& file_text, const std::string& settings_json,
+                             const std::string& language, const std::string& sep) {
+  return WithRibSettings(
+      file_text, settings_json, sep,
+      [&](const Design& design, const DesignAnalysis& analysis, NumberFormat format,
+          const RibTemplateSettings& chosen) {
+        std::vector<RibTemplate> templates;
+        PlannedRibs ribs;
+        if (HasRibContours(design)) {
+          auto planned = PlanRibTemplates(design, analysis, chosen);
+          if (const auto* error = std::get_if<HotwireError>(&planned))
+            return Failure(error->message, {{"field", HotwireFieldName(error->field)}});
+          templates = std::get<std::vector<RibTemplate>>(std::move(planned));
+          const RibDrawingStyle style{format, design.units, chosen.pivot, templates.size()};
+          for (const RibTemplate& rib : templates) {
+            ribs.extents.push_back(RibExtent(rib, style));
+            ribs.contents.push_back(RibContent(rib));
+          }
+        }
+        const Paper paper = PaperOfTerritory(TerritoryOfLocale(language));
+        const PaperSize size = SizeOfPaper(paper);
+        const SheetSize portrait{size.width - 2 * kTemplateMargin,
+                                 size.height - 2 * kTemplateMargin};
+        const TemplatePlan plan =
+            PlanTemplate(design, analysis, LinesOf(FormatDesignReport(design, analysis, format)),
+                         ribs, portrait, {portrait.height, portrait.width});
+        const auto list = [](const DisplayList& l) { return Json::parse(DisplayListJson(l)); };
+        const auto box = [](const DrawBounds& b) {
+          return Json::array({b.left, b.top, b.right, b.bottom});
+        };
+        Json summary = Json::array();
+        for (std::size_t i = 0; i < plan.summary.size(); ++i)
+          summary.push_back({{"words", list(SummaryText(plan, i, design))}});
+        // The first page says how the pages go together.
+        const SummaryAssemblyPlace assembly = SummaryAssemblyOf(plan);
+        summary.front()["assembly"] = list(SummaryAssembly(plan, design));
+        summary.front()["note"] = {
+            {"text", AssemblyNote(plan)}, {"box", box(assembly.note)}, {"size", kAssemblyNoteSize}};
+        Json tiles = Json::array();
+        for (std::size_t i = 0; i < plan.wing.tiles.size(); ++i) {
+          const Tile& tile = plan.wing.tiles[i];
+          tiles.push_back(
+              {{"name", TileName(tile)},
+               {"window", box(tile.window)},
+               {"edges", list(TileEdges(plan.wing, tile, {-tile.window.left, -tile.window.top}))},
+               {"footer", list(TileFooter(plan, i, design))}});
+        }
+        Json rib_pages = Json::array();
+        for (std::size_t i = 0; i < plan.ribs.pages.size(); ++i) {
+          const RibPage& page = plan.ribs.pages[i];
+          Json placed = Json::array();
+          for (const RibPlacement& p : page.ribs)
+            placed.push_back({{"rib", p.rib},
+                              {"offset", Json::array({p.offset.x, p.offset.y})},
+                              {"turned", p.turned}});
+          Json edges = nullptr;
+          if (page.tile >= 0) {
+            const TemplateLayout& grid = plan.ribs.grids[page.ribs.front().rib];
+            edges = list(TileEdges(grid, grid.tiles[static_cast<std::size_t>(page.tile)],
+                                   page.ribs.front().offset));
+          }
+          rib_pages.push_back(
+              {{"ribs", std::move(placed)},
+               {"edges", std::move(edges)},
+               {"footer", list(RibPageFooter(plan, i, design, ribs, templates.size()))}});
+        }
+        return Text({{"ok", true},
+                     {"paper", paper == Paper::kLetter ? "letter" : "A4"},
+                     {"landscape", plan.landscape},
+                     {"margin", kTemplateMargin},
+                     {"printable", Json::array({plan.printable.width, plan.printable.height})},
+                     {"window", Json::array({plan.wing.window.width, plan.wing.window.height})},
+                     {"pages", plan.pages},
+                     {"name", TemplateName(design)},
+                     {"summary", std::move(summary)},
+                     {"tiles", std::move(tiles)},
+                     {"ribPages", std::move(rib_pages)}});
+      });
 }
 
 std::string ImportAirfoilText(const std::string& file_text, const std::string& dat_text) {
@@ -560,6 +625,19 @@ std::string ImportAirfoilText(const std::string& file_text, const std::string& d
     }
     design.airfoils[name] = found.contour;
     return Text({{"ok", true}, {"name", name}, {"text", WriteDesign(design)}});
+  });
+}
+
+// The paper of the browser's language ("pt-BR", "en-US"): its name for CSS's
+// @page and its size, mm, portrait.
+std::string PaperText(const std::string& language) {
+  return Guarded([&] {
+    const Paper paper = PaperOfTerritory(TerritoryOfLocale(language));
+    const PaperSize size = SizeOfPaper(paper);
+    return Text({{"ok", true},
+                 {"name", paper == Paper::kLetter ? "letter" : "A4"},
+                 {"width", size.width},
+                 {"height", size.height}});
   });
 }
 
@@ -586,5 +664,7 @@ EMSCRIPTEN_BINDINGS(quellar_core) {
   emscripten::function("balance", &quellar::web::BalanceText);
   emscripten::function("ribTemplates", &quellar::web::RibTemplatesText);
   emscripten::function("importAirfoil", &quellar::web::ImportAirfoilText);
+  emscripten::function("paper", &quellar::web::PaperText);
+  emscripten::function("templatePlan", &quellar::web::TemplatePlanText);
   emscripten::function("version", &quellar::web::Version);
 }

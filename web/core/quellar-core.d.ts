@@ -31,6 +31,11 @@ export interface QuellarCore {
   // airfoils under its name ("Nome (2)" when another contour has the name
   // already).
   importAirfoil(fileText: string, datText: string): string;
+  // TemplatePlanResult: the template's pages as the desktop prints them on
+  // the paper of the browser's `language`, the ribs with `settingsJson`.
+  templatePlan(fileText: string, settingsJson: string, language: string, sep: string): string;
+  // PaperResult: the customary paper of the browser's language ("pt-BR").
+  paper(language: string): string;
   // The program's version, e.g. "1.0.0" (plain text, not JSON).
   version(): string;
 }
@@ -101,6 +106,7 @@ export interface Geometry {
   cg: number;
   cgForwardLimit: number;
   cgAftLimit: number;
+  cgBand: PlanPoint[];  // the range as an area within the right half's outline (mirror it for the left)
   halfSpan: number;
   xMin: number;
   xMax: number;
@@ -192,6 +198,42 @@ export interface RibTemplate {
   // Numbered 1 to 9; the first set's numbers plain, a second set's "(k)".
   marks: { panel: number; outerEnd: boolean; marks: { number: number; at: FacePoint; outward: FacePoint }[] }[];
   caption: [string, string, string];  // the lines printed above the rib
+  extent: [number, number, number, number];  // left, top, right, bottom of the drawing, mm
+  drawing: DisplayList;  // the rib as the desktop prints it, in its drawing frame
+}
+
+
+// The core's plan of the printed template (core/include/quellar/template_plan.h),
+// millimetres; a page's lists are in its printable area's frame (origin at its
+// top-left corner, inside the margin).
+export interface TemplatePlanResult {
+  ok: true;
+  paper: 'A4' | 'letter';  // for CSS's @page
+  landscape: boolean;
+  margin: number;  // on every side
+  printable: [number, number];  // width, height
+  window: [number, number];  // the drawing's part of a tiled page, from its top-left
+  pages: number;
+  name: string;  // the design's name as the pages give it
+  // The summary's pages: their words; on the first, how the pages go
+  // together: the heading and map, and the note to wrap within its box (the
+  // first page's drawing of the wing is the desktop's alone for now).
+  summary: { words: DisplayList; assembly?: DisplayList; note?: { text: string; box: [number, number, number, number]; size: number } }[];  // size: mm
+  // The half wing's tiles, in page order: the part of the wing's frame each
+  // shows ([left, top, right, bottom]; x along the span, y back from the
+  // root's leading edge), its neighbours' edges and registration marks, its
+  // footer.
+  tiles: { name: string; window: [number, number, number, number]; edges: DisplayList; footer: DisplayList }[];
+  // The rib pages: each rib's index, where its frame's origin lands and
+  // whether it is turned a quarter clockwise; a tiled rib's edges.
+  ribPages: { ribs: { rib: number; offset: [number, number]; turned: boolean }[]; edges: DisplayList | null; footer: DisplayList }[];
+}
+
+export interface PaperResult {
+  ok: true;
+  name: 'A4' | 'letter';  // as CSS's @page names it
+  width: number;  // mm, portrait
+  height: number;
 }
 
 export interface RibTemplatesResult {

@@ -2,7 +2,7 @@
 // every call hands it strings and gets back a JSON object with "ok".
 import createQuellarCore from 'quellar-core';
 import { instantiateCore } from './wasm';
-import type { AnalyseResult, BalanceResult, CalculatorNotesResult, Failure, QuellarCore, RibSettings, RibTemplatesResult } from 'quellar-core';
+import type { AnalyseResult, BalanceResult, CalculatorNotesResult, Failure, PaperResult, QuellarCore, RibSettings, RibTemplatesResult, TemplatePlanResult } from 'quellar-core';
 
 export type Separator = ',' | '.';
 export type { ResultLine, Geometry, PlanPoint, RibSettings, RibTemplate, FacePoint } from 'quellar-core';
@@ -14,6 +14,7 @@ export type Answer<T> = ({ ok: true } & T) | Failure;
 export type Analysis = Omit<AnalyseResult, 'ok'>;
 export type BalanceAnswer = Omit<BalanceResult, 'ok'>;
 export type RibTemplates = Omit<RibTemplatesResult, 'ok'>;
+export type TemplatePlan = Omit<TemplatePlanResult, 'ok'>;
 
 // The design as its file holds it (millimetres, grams, degrees).
 export interface Section {
@@ -58,6 +59,9 @@ export interface Core {
   balance(fileText: string, readings: Partial<Readings>, sep: Separator): Answer<BalanceAnswer>;
   ribTemplates(fileText: string, settings: RibSettings, sep: Separator): Answer<RibTemplates>;
   importAirfoil(fileText: string, datText: string): Answer<{ name: string; text: string }>;
+  templatePlan(fileText: string, settings: RibSettings, language: string, sep: Separator): Answer<TemplatePlan>;
+  // The customary paper of the browser's language.
+  paper(language: string): Omit<PaperResult, 'ok'>;
   version(): string;
 }
 
@@ -79,6 +83,8 @@ function wrap(module: QuellarCore): Core {
     balance: (text, readings, sep) => parsed(module.balance(text, JSON.stringify(readings), sep)),
     ribTemplates: (text, settings, sep) => parsed(module.ribTemplates(text, JSON.stringify(settings), sep)),
     importAirfoil: (text, dat) => parsed(module.importAirfoil(text, dat)),
+    templatePlan: (text, settings, language, sep) => parsed(module.templatePlan(text, JSON.stringify(settings), language, sep)),
+    paper: (language) => JSON.parse(module.paper(language)) as PaperResult,
     version: () => module.version(),
   };
 }

@@ -65,10 +65,16 @@ function element(item: DisplayItem): SVGElement {
   }
 }
 
-export function paintDisplayList(target: SVGSVGElement, list: DisplayList): void {
-  const group = svg('g');
+// The list's items in a group (each element's class its layer), to place in
+// any SVG.
+export function displayListGroup(list: DisplayList, attributes: Record<string, string | number> = {}): SVGGElement {
+  const group = svg('g', attributes);
   for (const item of list.items) group.append(element(item));
-  target.replaceChildren(group);
+  return group;
+}
+
+export function paintDisplayList(target: SVGSVGElement, list: DisplayList): void {
+  target.replaceChildren(displayListGroup(list));
   if (!list.bounds) return;
   const margin = Math.max(0, ...list.items.map((item) => (item.kind === 'text' ? item.size : 0)));
   const [left, top, right, bottom] = list.bounds;

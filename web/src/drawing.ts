@@ -47,16 +47,10 @@ export function planformGroup(g: Geometry, style: PlanformStyle): SVGGElement {
       group.append(svg('polygon', { points: polygon(area, sign), fill: colours.elevon, class: 'elevon' }));
     }
   }
-  group.append(
-    svg('rect', {
-      class: 'cg-band',
-      x: yLeft,
-      y: g.cgForwardLimit,
-      width: g.halfSpan - yLeft,
-      height: g.cgAftLimit - g.cgForwardLimit,
-      fill: colours.band,
-    }),
-  );
+  // The CG range, within the wing (the core cuts it to the outline).
+  if (g.cgBand.length) {
+    for (const sign of signs) group.append(svg('polygon', { class: 'cg-band', points: polygon(g.cgBand, sign), fill: colours.band }));
+  }
   group.append(
     svg('polygon', {
       class: 'outline',

@@ -4,13 +4,13 @@
 // section has a contour), twisted about the chosen pivot; two 100 mm bars to
 // check the printer did not scale it, and the note that says so.
 import type { RibSettings, RibTemplate } from './core';
-import { carries, sheetShapes, type Box, type Shape } from './content';
 import { byId, download, renderWhenShown, svg } from './dom';
 import { planformGroup, textWidth } from './drawing';
 import { kPrintColours } from './colours';
-import type { Geometry } from './core';
+import type { Geometry, TemplatePlan } from './core';
 import { parseDecimal } from './numbers';
-import { ribExtent, ribGroup, ribShapes } from './ribs';
+import { displayListGroup } from './display-list';
+import { ribExtent, ribGroup } from './ribs';
 import { designText, type DesignState } from './state';
 
 const kMargin = 10; // mm
@@ -80,9 +80,8 @@ export function templateSvg(g: Geometry, ribs: RibTemplate[], name: string): SVG
     y += 2 * t;
   }
   for (const rib of ribs) {
-    const shapes = ribShapes(rib);
-    const [ribLeft, ribTop, ribRight, ribBottom] = ribExtent(shapes);
-    const group = ribGroup(rib, shapes);
+    const [ribLeft, ribTop, ribRight, ribBottom] = ribExtent(rib);
+    const group = ribGroup(rib);
     group.setAttribute('transform', `translate(${kMargin - ribLeft} ${y - ribTop})`);
     parts.push(group);
     width = Math.max(width, kMargin + ribRight - ribLeft + kMargin);
@@ -105,70 +104,64 @@ export function templateSvg(g: Geometry, ribs: RibTemplate[], name: string): SVG
 
 const kDrawingId = 'template-drawing';
 
-// A sheet of paper: its name for @page and its size, mm.
-export interface Paper {
-  name: 'A4' | 'letter';
-  width: number;
-  height: number;
-}
-
-// Letter where the browser's language names a country that uses it, A4
-// elsewhere.
-export function paperFor(language: string): Paper {
-  const region = /[-_]([A-Za-z]{2})\b/.exec(language)?.[1]?.toUpperCase() ?? '';
-  return ['US', 'CA', 'MX', 'CL', 'CO', 'VE', 'PH'].includes(region)
-    ? { name: 'letter', width: 215.9, height: 279.4 }
-    : { name: 'A4', width: 210, height: 297 };
-}
-
-const kPageMargin = 10; // every printer prints within it
-const kFooter = 30; // under each tile: the bar, the page and the note
-const kOverlap = 10; // what neighbouring tiles share, for taping
-
-// The sheet of `width` × `height` mm cut into a grid of tiles of `paper`,
-// of which only those holding part of `content` (sheetShapes') are
-// printed, each with a 100 mm bar, its place in the grid and the note: one
-// <section> a printed page.
-export function printTiles(width: number, height: number, paper: Paper, content: Shape[]): HTMLElement[] {
-  const windowWidth = paper.width - 2 * kPageMargin;
-  const windowHeight = paper.height - 2 * kPageMargin - kFooter;
-  const count = (length: number, window: number) => Math.max(1, Math.ceil((length - window) / (window - kOverlap)) + 1);
-  const columns = count(width, windowWidth);
-  const rows = count(height, windowHeight);
-  const origin = (column: number, row: number): Box => {
-    const [x, y] = [column * (windowWidth - kOverlap), row * (windowHeight - kOverlap)];
-    return [x, y, x + windowWidth, y + windowHeight];
-  };
-  const printed = (column: number, row: number) =>
-    column < columns && row < rows && content.some((shape) => carries(origin(column, row), shape));
-  const grid: [number, number][] = [];
-  for (let row = 0; row < rows; ++row) for (let column = 0; column < columns; ++column) if (printed(column, row)) grid.push([column, row]);
-  return grid.map(([column, row], index) => {
-    const [x, y] = origin(column, row);
-    const tile = svg('svg', {
-      class: 'tile-drawing',
-      width: `${windowWidth}mm`,
-      height: `${windowHeight}mm`,
-      viewBox: `${x} ${y} ${windowWidth} ${windowHeight}`,
-    });
-    tile.append(svg('use', { href: `#${kDrawingId}` }));
-    // The shared strips: where the printed neighbours' edges lie.
-    const edge = { stroke: '#888', 'stroke-width': 0.2, 'stroke-dasharray': '2 2' };
-    if (printed(column + 1, row)) tile.append(svg('line', { x1: x + windowWidth - kOverlap, y1: y, x2: x + windowWidth - kOverlap, y2: y + windowHeight, ...edge }));
-    if (printed(column, row + 1)) tile.append(svg('line', { x1: x, y1: y + windowHeight - kOverlap, x2: x + windowWidth, y2: y + windowHeight - kOverlap, ...edge }));
-    const foot = svg('svg', { class: 'tile-foot', width: `${windowWidth}mm`, height: `${kFooter}mm`, viewBox: `0 0 ${windowWidth} ${kFooter}` });
-    foot.append(
-      svg('rect', { class: 'tile-bar', x: 0, y: 6, width: kBar, height: 2, fill: 'black' }),
-      label('100 mm', kBar + 3, 8.2, 3.2),
-      label(`Página ${index + 1} de ${grid.length}: coluna ${column + 1}, linha ${row + 1}`, 0, 16, 3.6, { 'font-weight': 'bold' }),
-      label('Imprima em tamanho real (100 %) e meça a barra antes de cortar.', 0, 22, 3.2),
-    );
+// The template's pages as the desktop prints them (the core's plan): the
+// summary's words, each tile of the half wing at true size with its
+// neighbours' edges and footer, each rib page; one <section> a printed
+// page, its drawing the page's printable area (one user unit a millimetre).
+export function printPages(plan: TemplatePlan, g: Geometry, ribs: RibTemplate[]): HTMLElement[] {
+  const [width, height] = plan.printable;
+  const [windowWidth, windowHeight] = plan.window;
+  const page = (kind: string, name: string, ...parts: SVGElement[]): HTMLElement => {
+    const drawing = svg('svg', { class: 'print-page-drawing', width: `${width}mm`, height: `${height}mm`, viewBox: `0 0 ${width} ${height}` });
+    drawing.append(...parts);
     const section = document.createElement('section');
     section.className = 'print-tile';
-    section.dataset.window = `${x} ${y} ${windowWidth} ${windowHeight}`;
-    section.append(tile, foot);
+    section.dataset.kind = kind;
+    if (name) section.dataset.name = name;
+    section.append(drawing);
     return section;
+  };
+  // The drawing's part of a tiled page, clipped to it.
+  const windowed = (id: string, ...parts: SVGElement[]): SVGElement => {
+    const clip = svg('clipPath', { id });
+    clip.append(svg('rect', { x: 0, y: 0, width: windowWidth, height: windowHeight }));
+    const group = svg('g', { 'clip-path': `url(#${id})` });
+    group.append(...parts);
+    const both = svg('g');
+    both.append(clip, group);
+    return both;
+  };
+  const pages: HTMLElement[] = plan.summary.map((summary) => {
+    const parts: SVGElement[] = [displayListGroup(summary.words)];
+    if (summary.assembly) parts.push(displayListGroup(summary.assembly));
+    if (summary.note) {
+      // The note wrapped by the browser in its box, at the core's size.
+      const [left, top, right, bottom] = summary.note.box;
+      const box = svg('foreignObject', { class: 'montagem-nota', x: left, y: top, width: right - left, height: bottom - top });
+      const words = document.createElement('p');
+      words.style.cssText = `margin: 0; font: ${summary.note.size}px sans-serif;`;
+      words.textContent = summary.note.text;
+      box.append(words);
+      parts.push(box);
+    }
+    return page('resumo', '', ...parts);
   });
+  plan.tiles.forEach((tile, i) => {
+    const [left, top] = tile.window;
+    const wing = planformGroup(g, { colours: kPrintColours, t: kT, bothHalves: false, dimensions: true });
+    wing.setAttribute('transform', `translate(${-left} ${-top})`);
+    pages.push(page('asa', tile.name, windowed(`tile-${i}`, wing, displayListGroup(tile.edges)), displayListGroup(tile.footer)));
+  });
+  plan.ribPages.forEach((ribPage, i) => {
+    const placed = ribPage.ribs.map(({ rib, offset: [x, y], turned }) => {
+      const group = ribGroup(ribs[rib]);
+      group.setAttribute('transform', `translate(${x} ${y})${turned ? ' rotate(90)' : ''}`);
+      return group;
+    });
+    const edges = ribPage.edges ? [displayListGroup(ribPage.edges)] : [];
+    pages.push(page('nervuras', '', windowed(`rib-page-${i}`, ...placed, ...edges), displayListGroup(ribPage.footer)));
+  });
+  return pages;
 }
 
 // The rib settings of the template's boxes, as the desktop's export dialog
@@ -227,10 +220,13 @@ export class TemplateView {
     const drawn = 'ok' in ribs && ribs.ok && ribs.contours ? ribs.ribs : [];
     this.current = templateSvg(answer.geometry, drawn, design.name ?? '');
     preview.replaceChildren(this.current);
-    const [width, height] = this.current.getAttribute('viewBox')!.split(' ').slice(2).map(Number);
-    const paper = paperFor(navigator.language);
-    byId('print-page').textContent = `@page { size: ${paper.name}; margin: ${kPageMargin}mm; }`;
-    byId('print-tiles').replaceChildren(...printTiles(width, height, paper, sheetShapes(this.current)));
+    const plan = 'problem' in settings ? undefined : this.state.core.templatePlan(designText(design), settings, navigator.language, this.state.sep);
+    if (plan?.ok) {
+      byId('print-page').textContent = `@page { size: ${plan.paper} ${plan.landscape ? 'landscape' : 'portrait'}; margin: ${plan.margin}mm; }`;
+      byId('print-tiles').replaceChildren(...printPages(plan, answer.geometry, drawn));
+    } else {
+      byId('print-tiles').replaceChildren();
+    }
   }
 
   private save(): void {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "length_text.h"
+#include "quellar/drawing/clip.h"
 #include "quellar/workshop/planform_drawing.h"
 
 namespace quellar::designer {
@@ -84,6 +85,17 @@ void DrawDimension(QPainter& painter, QPointF a, QPointF b, double tick) {
   const QPointF across(-along.y() / length * tick, along.x() / length * tick);
   painter.drawLine(a - across, a + across);
   painter.drawLine(b - across, b + across);
+}
+
+// Whether the box `box` meets an edge of the closed `outline`.
+bool MeetsOutline(const QRectF& box, const QPolygonF& outline) {
+  const DrawBounds bounds{box.left(), box.top(), box.right(), box.bottom()};
+  for (qsizetype i = 0; i < outline.size(); ++i) {
+    const QPointF a = outline[i];
+    const QPointF b = outline[(i + 1) % outline.size()];
+    if (ClipSegment({a.x(), a.y()}, {b.x(), b.y()}, bounds)) return true;
+  }
+  return false;
 }
 
 // Text centred at `centre`, turned by `degrees`.
@@ -224,8 +236,20 @@ void PaintPlanformInView(QPainter& painter, const PlanformView& view, const Desi
     QString text = QStringLiteral("CMA");
     if (style.dimensions)
       text += QLatin1Char(' ') + FormatLengthLabel(geometry.mac, style.units, style.format);
-    const QPointF at = view.ToDevice(geometry.mac_x, geometry.mac_y);
-    DrawCentredText(painter, at - QPointF(0, 0.7 * t), text);
+    const QPointF at = view.ToDevice(geometry.mac_x, geometry.mac_y) - QPointF(0, 0.7 * t);
+    // Centred, or where a swept leading edge would cross it there, beside
+    // the MAC's leading end on the side where the edge lies further back.
+    const double half = metrics.horizontalAdvance(text) / 2;
+    const double aside = half + 0.2 * t;
+    QPointF centre = at;
+    for (const double shift : {0.0, aside, -aside}) {
+      const QPointF c = at + QPointF(shift, 0);
+      if (!MeetsOutline(QRectF(c.x() - half, c.y() - t / 2, 2 * half, t), outline)) {
+        centre = c;
+        break;
+      }
+    }
+    DrawCentredText(painter, centre, text);
   }
 
   // Each mark as a line across the span, named at the left.

@@ -4,22 +4,12 @@
 #include <locale.h>
 
 #include <QByteArray>
-#include <QStringList>
 #include <cstdlib>
+
+#include "quellar/workshop/paper.h"
 
 namespace quellar::designer {
 namespace {
-
-// The territories whose customary paper is Letter (those of the C library's
-// locales with Letter paper).
-bool IsLetterTerritory(const QString& territory) {
-  static const QStringList kLetter = {
-      QStringLiteral("US"), QStringLiteral("CA"), QStringLiteral("MX"), QStringLiteral("PH"),
-      QStringLiteral("CL"), QStringLiteral("CO"), QStringLiteral("VE"), QStringLiteral("CR"),
-      QStringLiteral("GT"), QStringLiteral("PA"), QStringLiteral("SV"), QStringLiteral("DO"),
-      QStringLiteral("NI"), QStringLiteral("PR"), QStringLiteral("BZ"), QStringLiteral("HN")};
-  return kLetter.contains(territory);
-}
 
 #if defined(__GLIBC__)
 // The paper width in millimetres that the installed locale states; 0 when it
@@ -50,10 +40,8 @@ QPageSize::PageSizeId PaperSizeOfLocale(const QString& locale_name) {
   }
   const int width = InstalledPaperWidth(locale_name.toLocal8Bit());
   if (width != 0) return std::abs(width - 216) <= 1 ? QPageSize::Letter : QPageSize::A4;
-  // language[_territory][.codeset][@modifier]
-  QString territory = locale_name.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
-  territory = territory.section(QLatin1Char('_'), 1, 1);
-  return IsLetterTerritory(territory.toUpper()) ? QPageSize::Letter : QPageSize::A4;
+  const Paper paper = PaperOfTerritory(TerritoryOfLocale(locale_name.toStdString()));
+  return paper == Paper::kLetter ? QPageSize::Letter : QPageSize::A4;
 }
 
 QPageSize::PageSizeId DefaultPaperSize() {

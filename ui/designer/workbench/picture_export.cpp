@@ -7,8 +7,9 @@
 #include <cmath>
 
 #include "atomic_write.h"
+#include "display_list_painter.h"
+#include "quellar/workshop/rib_drawing.h"
 #include "quellar/workshop/rib_template.h"
-#include "rib_painter.h"
 
 namespace quellar::designer {
 namespace {
@@ -31,24 +32,27 @@ struct RibStack {
   std::vector<RibTemplate> ribs;
   std::vector<RibPlacement> placed;
   QSizeF size{0, 0};  // mm
+  RibDrawingStyle style;
 };
 
-RibStack StackRibs(const Design& design, const DesignAnalysis& analysis) {
+RibStack StackRibs(const Design& design, const DesignAnalysis& analysis, NumberFormat format) {
   RibStack stack;
   if (!HasRibContours(design)) return stack;
   auto planned = PlanRibTemplates(design, analysis, {});
   if (!std::holds_alternative<std::vector<RibTemplate>>(planned)) return stack;
   stack.ribs = std::move(std::get<std::vector<RibTemplate>>(planned));
-  std::vector<QRectF> extents;
+  stack.style = {format, design.units, 1, stack.ribs.size()};
+  std::vector<DrawBounds> extents;
   std::vector<TemplateContent> contents;
   for (const RibTemplate& rib : stack.ribs) {
-    extents.push_back(RibExtent(rib));
+    const DrawBounds& extent = extents.emplace_back(RibExtent(rib, stack.style));
     contents.push_back(RibContent(rib));
-    stack.size = QSizeF(std::max(stack.size.width(), extents.back().width()),
-                        stack.size.height() + extents.back().height());
+    stack.size = QSizeF(std::max(stack.size.width(), extent.right - extent.left),
+                        stack.size.height() + (extent.bottom - extent.top));
   }
-  // One page as large as the stack holds them all.
-  const RibLayout layout = LayOutRibs(extents, contents, stack.size + QSizeF(1, 1));
+  // One page as large as the stack holds them all, none turned.
+  const RibLayout layout =
+      LayOutRibs(extents, contents, {stack.size.width() + 1, stack.size.height() + 1});
   if (!layout.pages.empty()) stack.placed = layout.pages.front().ribs;
   return stack;
 }
@@ -95,7 +99,7 @@ QString ExportPlanformPicture(const QString& path, PictureFormat format, const Q
     // millimetres, one unit of its view box 25.4 / dpi mm.
     const int dpi = PictureDpi(size.width());
     const double units_per_mm = dpi / kMillimetresPerInch;
-    const RibStack ribs = StackRibs(design, analysis);
+    const RibStack ribs = StackRibs(design, analysis, style.format);
     const QSize whole(
         std::max(size.width(), static_cast<int>(std::ceil(ribs.size.width() * units_per_mm))),
         size.height() + static_cast<int>(std::ceil(ribs.size.height() * units_per_mm)));
@@ -110,14 +114,10 @@ QString ExportPlanformPicture(const QString& path, PictureFormat format, const Q
     if (!painter.begin(&svg)) return QStringLiteral("não foi possível gravar o desenho SVG");
     painter.fillRect(QRectF(QPointF(0, 0), QSizeF(whole)), Qt::white);
     PaintPlanform(painter, QRectF(QPointF(0, 0), QSizeF(size)), design, analysis, style);
-    RibPaintStyle rib_style;
-    rib_style.format = style.format;
-    rib_style.units = style.units;
-    rib_style.stations = static_cast<int>(ribs.ribs.size());
     for (const RibPlacement& placed : ribs.placed) {
-      const QPointF origin(placed.offset.x() * units_per_mm,
-                           size.height() + placed.offset.y() * units_per_mm);
-      PaintRib(painter, origin, units_per_mm, ribs.ribs[placed.rib], rib_style);
+      const QPointF origin(placed.offset.x * units_per_mm,
+                           size.height() + placed.offset.y * units_per_mm);
+      PaintDisplayList(painter, DrawRib(ribs.ribs[placed.rib], ribs.style), origin, units_per_mm);
     }
     painter.end();
   }

@@ -32,7 +32,7 @@ QImage RenderPlanformPicture(const QSize& size, const Design& design,
 // atomically. The SVG's view box is that size, and when a section has an
 // airfoil with a contour (HasRibContours) it grows below (and wider, if a
 // rib is) by the rib templates stacked one under another at true size
-// (PaintRib; pivot at the trailing edge, no spar slot): the SVG's size is
+// (the core's DrawRib; pivot at the trailing edge, no spar slot): the SVG's size is
 // given in millimetres, a unit of its view box being 25.4 / dpi mm at the
 // picture's resolution. Returns an empty text, or why it could not be
 // written (in Portuguese).

@@ -6,12 +6,13 @@
 #include <QString>
 
 #include "quellar/wing/design.h"
+#include "quellar/workshop/template_plan.h"
 #include "template_pages.h"
 
 namespace quellar::designer {
 
-// Margins every common printer can print within, mm.
-inline constexpr double kTemplateMargin = 10;
+// Margins every common printer can print within, mm (the core's).
+inline constexpr double kTemplateMargin = quellar::kTemplateMargin;
 // The PDF's resolution: device units per inch.
 inline constexpr int kTemplatePdfResolution = 1200;
 

@@ -10,11 +10,15 @@
 #include <cmath>
 #include <vector>
 
+#include "display_list_painter.h"
 #include "length_text.h"
 #include "planform_painter.h"
 #include "quellar/wing/design_report.h"
-#include "rib_painter.h"
-#include "template_layout.h"
+#include "quellar/workshop/rib_drawing.h"
+#include "quellar/workshop/summary_pages.h"
+#include "quellar/workshop/template_layout.h"
+#include "quellar/workshop/template_marks.h"
+#include "quellar/workshop/template_plan.h"
 
 namespace quellar::designer {
 namespace {
@@ -74,6 +78,8 @@ struct Page {
   }
 };
 
+QSizeF SizeOf(SheetSize size) { return {size.width, size.height}; }
+
 PlanformPaintStyle PrintStyle(const Design& design, const TemplateOptions& options) {
   PlanformPaintStyle style;
   style.format = options.format;
@@ -83,83 +89,9 @@ PlanformPaintStyle PrintStyle(const Design& design, const TemplateOptions& optio
   return style;
 }
 
-QString DesignName(const Design& design) {
-  return design.name.empty() ? QStringLiteral("Asa sem nome") : QString::fromStdString(design.name);
-}
-
-// The printed tiles with `drawn` (the half wing, a rib) on them, fitted into
-// `box` (mm); the tile `current` (an index, or -1) shaded; each tile's name
-// and page number in `points` (none when 0).
-void PaintAssemblyMap(const Page& page, const QRectF& box, const TemplateLayout& layout,
-                      const QPolygonF& drawn, int current, double points) {
-  QRectF covered;
-  for (const Tile& tile : layout.tiles) covered |= tile.window;
-  const double fit = std::min(box.width() / covered.width(), box.height() / covered.height());
-  const QPointF offset(box.center().x() - covered.center().x() * fit,
-                       box.center().y() - covered.center().y() * fit);
-  auto map = [&](QPointF p) { return page.At(offset.x() + p.x() * fit, offset.y() + p.y() * fit); };
-  QPainter& painter = page.painter;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
-    const QRectF& w = layout.tiles[i].window;
-    painter.setPen(page.Pen(QColor(90, 90, 90), 0.15));
-    painter.setBrush(static_cast<int>(i) == current ? QColor(200, 200, 200) : QColor(Qt::white));
-    painter.drawRect(QRectF(map(w.topLeft()), map(w.bottomRight())));
-  }
-  QPolygonF outline;
-  for (const QPointF& p : drawn) outline << map(p);
-  painter.setPen(page.Pen(Qt::black, 0.25));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPolygon(outline);
-  if (points > 0) {
-    for (std::size_t i = 0; i < layout.tiles.size(); ++i) {
-      const QPointF c = layout.tiles[i].window.center();
-      page.Text(offset.x() + c.x() * fit, offset.y() + c.y() * fit,
-                QStringLiteral("%1\np. %2").arg(TileName(layout.tiles[i])).arg(i + 2), points,
-                Qt::AlignCenter);
-    }
-  }
-  painter.restore();
-}
-
-// Whether the tile at `column`, `row` is printed.
-bool Printed(const TemplateLayout& layout, int column, int row) {
-  return std::any_of(layout.tiles.begin(), layout.tiles.end(),
-                     [&](const Tile& tile) { return tile.column == column && tile.row == row; });
-}
-
-// Where the printed tiles are to be lined up: a mark in the middle of every
-// overlap strip two printed tiles share, near both ends of each tile's edge,
-// and where strips cross.
-std::vector<QPointF> RegistrationMarks(const TemplateLayout& layout) {
-  std::vector<QPointF> marks;
-  const double in = 2 * kTileOverlap;
-  for (const Tile& tile : layout.tiles) {
-    const QRectF& w = tile.window;
-    const double u = w.right() - kTileOverlap / 2;   // strip shared with the next column
-    const double v = w.bottom() - kTileOverlap / 2;  // strip shared with the next row
-    const bool next_column = Printed(layout, tile.column + 1, tile.row);
-    const bool next_row = Printed(layout, tile.column, tile.row + 1);
-    if (next_column) {
-      marks.emplace_back(u, w.top() + in);
-      marks.emplace_back(u, w.bottom() - in);
-    }
-    if (next_row) {
-      marks.emplace_back(w.left() + in, v);
-      marks.emplace_back(w.right() - in, v);
-    }
-    if (next_column && next_row) marks.emplace_back(u, v);
-  }
-  return marks;
-}
-
-void PaintRegistrationMark(QPainter& painter, QPointF centre, double scale) {
-  const double r = 2.5 * scale;
-  const double arm = 4 * scale;
-  painter.drawEllipse(centre, r, r);
-  painter.drawLine(centre - QPointF(arm, 0), centre + QPointF(arm, 0));
-  painter.drawLine(centre - QPointF(0, arm), centre + QPointF(0, arm));
+// The core's list drawn on the page.
+void Paint(const Page& page, const DisplayList& list) {
+  PaintDisplayList(page.painter, list, QPointF(0, 0), page.scale);
 }
 
 // At every station, the CG's distance from its leading edge: a dimension
@@ -179,120 +111,37 @@ void PaintStationDistances(const Page& page, const QPointF& origin, const Design
     for (double v : {v_le, v_cg}) painter.drawLine(page.At(u - 1.5, v), page.At(u + 1.5, v));
     const bool tip = i + 1 == stations.size();
     const double label_u = tip ? u - 3 : u + (i == 0 ? 10 : 3);
-    const QString text = StationName(i, stations.size()) + QStringLiteral(": ") +
-                         CgFromLeadingEdge(analysis.cg - s.x_leading, design.units, options.format);
+    const QString text = QString::fromStdString(
+        StationName(i, stations.size()) + ": " +
+        CgFromLeadingEdge(analysis.cg - s.x_leading, design.units, options.format));
     page.Text(label_u, (v_le + v_cg) / 2, text, 8,
               (tip ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, false, true);
   }
 }
 
-void PaintSummaryPage(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
-                      int rib_pages, const Design& design, const DesignAnalysis& analysis,
-                      const TemplateOptions& options) {
+// On a landscape page the drawing is lower and the assembly goes beside
+// the results instead of under them.
+SheetSize SheetOf(const QSizeF& size) { return {size.width(), size.height()}; }
+
+void PaintSummaryPage(const Page& page, const TemplatePlan& plan, const Design& design,
+                      const DesignAnalysis& analysis, const TemplateOptions& options) {
+  const QSizeF printable(plan.printable.width, plan.printable.height);
   const double w = printable.width();
-  page.Text(0, 0, DesignName(design), 18, Qt::AlignLeft | Qt::AlignTop, true);
-  page.Text(0, 10, QStringLiteral("Gabarito da asa em tamanho real"), 10,
-            Qt::AlignLeft | Qt::AlignTop);
+  Paint(page, SummaryText(plan, 0, design));
   page.Text(w, 10, options.date.toString(QStringLiteral("dd/MM/yyyy")), 10,
             Qt::AlignRight | Qt::AlignTop);
 
-  // On a landscape page the drawing is lower and the assembly goes beside
-  // the results instead of under them.
-  const bool wide = w > printable.height();
-  const double drawing = wide ? 70 : 95;
+  const double drawing = SummaryDrawingHeight(SheetOf(printable));
   PaintPlanform(page.painter, page.Rect(QRectF(0, 18, w, drawing)), design, analysis,
                 PrintStyle(design, options));
 
-  // Every result, as the report gives them.
-  const double below_drawing = 18 + drawing + 5;
-  double v = below_drawing;
-  page.Text(0, v, QStringLiteral("Resultados"), 11, Qt::AlignLeft | Qt::AlignTop, true);
-  v += 6.5;
-  const QStringList all =
-      QString::fromStdString(FormatDesignReport(design, analysis, options.format))
-          .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  for (const QString& line : all) {
-    page.Text(0, v, line, 9, Qt::AlignLeft | Qt::AlignTop);
-    v += 4.4;
-  }
-
   // How the tiles go together.
-  const double left = wide ? w * 0.5 : 0;
-  v = wide ? below_drawing : std::max(v + 4, printable.height() - 62);
-  page.Text(left, v, QStringLiteral("Montagem"), 11, Qt::AlignLeft | Qt::AlignTop, true);
-  v += 6.5;
-  const QRectF map = wide ? QRectF(left, v, w - left, (printable.height() - v) * 0.6)
-                          : QRectF(0, v, w * 0.55, printable.height() - v);
-  PaintAssemblyMap(page, map, layout, HalfWingOutline(design), -1, 8);
-  const int count = static_cast<int>(layout.tiles.size());
-  QString how =
-      QStringLiteral(
-          "%1 %2 em tamanho real, numa grade de %3 × %4 (colunas × linhas) da qual só se "
-          "imprimem as folhas com parte da asa ou das marcas. Folhas vizinhas mostram a mesma "
-          "faixa de %5 mm: sobreponha-as alinhando as marcas de registro e cole. Antes de "
-          "cortar, confira as barras de calibração de cada folha: imprima em tamanho real "
-          "(100 %), sem ajuste à página.")
-          .arg(count)
-          .arg(count == 1 ? QStringLiteral("folha") : QStringLiteral("folhas"))
-          .arg(layout.columns)
-          .arg(layout.rows)
-          .arg(static_cast<int>(kTileOverlap));
-  if (rib_pages > 0) {
-    how += QStringLiteral(
-               " Depois, as nervuras de cada estação em tamanho real (páginas %1 a %2), com a "
-               "corda, o CG, a articulação dos elevons e as marcas numeradas que casam a raiz "
-               "e a ponta de cada painel.")
-               .arg(count + 2)
-               .arg(count + 1 + rib_pages);
-  }
-  if (wide) {
-    page.Paragraph(QRectF(left, map.bottom() + 4, w - left, printable.height() - map.bottom() - 4),
-                   how, 9);
-  } else {
-    page.Paragraph(QRectF(w * 0.55 + 6, v, w * 0.45 - 6, printable.height() - v), how, 9);
-  }
-}
-
-// Under a page's drawing (its window `top` mm high): the calibration bars,
-// solid, exactly 100 mm and 4 in, and the note to print at true size.
-void PaintCalibration(const Page& page, double top) {
-  QPainter& painter = page.painter;
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::black);
-  painter.drawRect(page.Rect(QRectF(0, top + 4, 100, kBarHeight)));
-  painter.drawRect(page.Rect(QRectF(0, top + 10, 4 * kMillimetresPerInch, kBarHeight)));
-  painter.setBrush(Qt::NoBrush);
-  page.Text(103, top + 4 + kBarHeight / 2, QStringLiteral("100 mm"), 8);
-  page.Text(4 * kMillimetresPerInch + 3, top + 10 + kBarHeight / 2, QStringLiteral("4 in"), 8);
-  page.Text(0, top + 18.5,
-            QStringLiteral("imprima em tamanho real (100 %): as barras medem 100 mm e 4 in"), 8);
-}
-
-void PaintFooter(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
-                 std::size_t index, int page_number, int page_count, const Design& design) {
-  QPainter& painter = page.painter;
-  const double top = layout.window.height();
-  const double w = printable.width();
-  PaintCalibration(page, top);
-  const Tile& tile = layout.tiles[index];
-  page.Text(0, top + 24,
-            QStringLiteral("%1 · gabarito 1:1 · folha %2 · página %3 de %4")
-                .arg(DesignName(design), TileName(tile))
-                .arg(page_number)
-                .arg(page_count),
-            8, Qt::AlignLeft | Qt::AlignVCenter, true);
-
-  // The flight direction and where this page goes.
-  const QRectF map(w - 42, top + 3, 42, 25);
-  PaintAssemblyMap(page, map, layout, HalfWingOutline(design), static_cast<int>(index), 0);
-  const double arrow_u = map.left() - 8;
-  painter.setPen(page.Pen(Qt::black, 0.3));
-  painter.drawLine(page.At(arrow_u, top + 24), page.At(arrow_u, top + 8));
-  painter.setBrush(Qt::black);
-  painter.drawPolygon(QPolygonF{page.At(arrow_u, top + 5), page.At(arrow_u - 1.5, top + 9),
-                                page.At(arrow_u + 1.5, top + 9)});
-  painter.setBrush(Qt::NoBrush);
-  page.Text(arrow_u - 2, top + 16, QStringLiteral("voo"), 8, Qt::AlignRight | Qt::AlignVCenter);
+  const SummaryAssemblyPlace place = SummaryAssemblyOf(plan);
+  Paint(page, SummaryAssembly(plan, design));
+  const DrawBounds& note = place.note;
+  page.Paragraph(QRectF(QPointF(note.left, note.top), QPointF(note.right, note.bottom)),
+                 QString::fromStdString(AssemblyNote(plan)),
+                 kAssemblyNoteSize / kMillimetresPerPoint);
 }
 
 // On a tile away from the root, the names of the lines across it (which the
@@ -329,40 +178,15 @@ void PaintMarkNames(const Page& page, const QPointF& origin, const QSizeF& windo
   }
 }
 
-// Where a tile's printed neighbours' edges fall, and the marks to line them
-// up by; `origin` is where the drawing's origin lands on the page (mm).
-void PaintTileEdges(const Page& page, const TemplateLayout& layout, const Tile& tile,
-                    const QPointF& origin) {
+void PaintTilePage(const Page& page, const TemplatePlan& plan, std::size_t index,
+                   const Design& design, const DesignAnalysis& analysis,
+                   const TemplateOptions& options) {
   QPainter& painter = page.painter;
-  const QRectF window_on_page(QPointF(0, 0), layout.window);
-  painter.setPen(page.Pen(QColor(120, 120, 120), 0.15, Qt::DashLine));
-  const QRectF& w = window_on_page;
-  if (Printed(layout, tile.column - 1, tile.row))
-    painter.drawLine(page.At(kTileOverlap, 0), page.At(kTileOverlap, w.height()));
-  if (Printed(layout, tile.column + 1, tile.row))
-    painter.drawLine(page.At(w.width() - kTileOverlap, 0),
-                     page.At(w.width() - kTileOverlap, w.height()));
-  if (Printed(layout, tile.column, tile.row - 1))
-    painter.drawLine(page.At(0, kTileOverlap), page.At(w.width(), kTileOverlap));
-  if (Printed(layout, tile.column, tile.row + 1))
-    painter.drawLine(page.At(0, w.height() - kTileOverlap),
-                     page.At(w.width(), w.height() - kTileOverlap));
-  painter.setPen(page.Pen(Qt::black, 0.15));
-  painter.setBrush(Qt::NoBrush);
-  for (const QPointF& mark : RegistrationMarks(layout)) {
-    PaintRegistrationMark(painter, page.At(mark.x() + origin.x(), mark.y() + origin.y()),
-                          page.scale);
-  }
-}
-
-void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayout& layout,
-                   std::size_t index, int page_number, int page_count, const Design& design,
-                   const DesignAnalysis& analysis, const TemplateOptions& options) {
-  QPainter& painter = page.painter;
+  const TemplateLayout& layout = plan.wing;
   const Tile& tile = layout.tiles[index];
-  const QRectF window_on_page(QPointF(0, 0), layout.window);
+  const QRectF window_on_page(QPointF(0, 0), SizeOf(layout.window));
   // Drawing coordinates on this page: the root's leading edge lands here.
-  const QPointF origin = -tile.window.topLeft();
+  const QPointF origin(-tile.window.left, -tile.window.top);
 
   painter.save();
   painter.setClipRect(page.Rect(window_on_page));
@@ -371,28 +195,30 @@ void PaintTilePage(const Page& page, const QSizeF& printable, const TemplateLayo
   painter.setRenderHint(QPainter::Antialiasing, true);
   PaintStationDistances(page, origin, design, analysis, options);
   // Away from the root the names left of it are not on this page.
-  if (tile.window.left() >= 0)
-    PaintMarkNames(page, origin, layout.window, design, analysis, options);
-  PaintTileEdges(page, layout, tile, origin);
+  if (tile.window.left >= 0)
+    PaintMarkNames(page, origin, SizeOf(layout.window), design, analysis, options);
+  Paint(page, TileEdges(layout, tile, {origin.x(), origin.y()}));
   painter.restore();
 
   // The page's edge as the drawing's frame.
   painter.setPen(page.Pen(QColor(120, 120, 120), 0.15));
-  painter.drawRect(page.Rect(QRectF(QPointF(0, 0), layout.window)));
-  PaintFooter(page, printable, layout, index, page_number, page_count, design);
+  painter.drawRect(page.Rect(window_on_page));
+  Paint(page, TileFooter(plan, index, design));
 }
 
 // The rib templates of a design and what laying them out needs: none when
 // no section has a contour; the core's reason when it refuses them.
 struct Ribs {
   std::vector<RibTemplate> templates;
-  std::vector<QRectF> extents;
-  std::vector<TemplateContent> contents;
+  PlannedRibs planned;
   QString error;
+  RibDrawingStyle style;
 };
 
+// The extents do not depend on the decimal separator (a character either
+// way), so the pages are counted with any.
 Ribs PlanRibs(const Design& design, const DesignAnalysis& analysis,
-              const RibTemplateSettings& settings) {
+              const RibTemplateSettings& settings, NumberFormat format = {}) {
   Ribs ribs;
   if (!HasRibContours(design)) return ribs;
   auto planned = PlanRibTemplates(design, analysis, settings);
@@ -401,97 +227,69 @@ Ribs PlanRibs(const Design& design, const DesignAnalysis& analysis,
     return ribs;
   }
   ribs.templates = std::move(std::get<std::vector<RibTemplate>>(planned));
+  ribs.style = {format, design.units, settings.pivot, ribs.templates.size()};
   for (const RibTemplate& rib : ribs.templates) {
-    ribs.extents.push_back(RibExtent(rib));
-    ribs.contents.push_back(RibContent(rib));
+    ribs.planned.extents.push_back(RibExtent(rib, ribs.style));
+    ribs.planned.contents.push_back(RibContent(rib));
   }
   return ribs;
 }
 
-RibLayout LayOutRibsOn(const Ribs& ribs, const TemplateLayout& layout) {
-  return LayOutRibs(ribs.extents, ribs.contents, layout.window);
-}
-
 // A page of rib templates: whole ribs, or one tile of a large one with its
 // neighbours' edges, registration marks and its place in the rib's grid.
-void PaintRibPage(const Page& page, const QSizeF& printable, const TemplateLayout& tiles,
-                  const RibLayout& layout, const RibPage& rib_page, int page_number, int page_count,
-                  const Ribs& ribs, const Design& design, const TemplateOptions& options) {
+void PaintRibPage(const Page& page, const TemplatePlan& plan, std::size_t index, const Ribs& ribs,
+                  const Design& design) {
   QPainter& painter = page.painter;
-  const QSizeF window = tiles.window;
-  RibPaintStyle style;
-  style.format = options.format;
-  style.units = design.units;
-  style.pivot = options.ribs.pivot;
-  style.stations = static_cast<int>(ribs.templates.size());
+  const RibLayout& layout = plan.ribs;
+  const RibPage& rib_page = layout.pages[index];
+  const QSizeF window = SizeOf(plan.wing.window);
   painter.save();
   painter.setClipRect(page.Rect(QRectF(QPointF(0, 0), window)));
   for (const RibPlacement& placed : rib_page.ribs) {
-    PaintRib(painter, page.At(placed.offset.x(), placed.offset.y()), page.scale,
-             ribs.templates[placed.rib], style);
+    // A turned rib is painted in its own frame, turned a quarter clockwise.
+    painter.save();
+    painter.translate(page.At(placed.offset.x, placed.offset.y));
+    if (placed.turned) painter.rotate(90);
+    PaintDisplayList(painter, DrawRib(ribs.templates[placed.rib], ribs.style), QPointF(0, 0),
+                     page.scale);
+    painter.restore();
   }
   const RibPlacement& first = rib_page.ribs.front();
   const TemplateLayout& grid = layout.grids[first.rib];
   if (rib_page.tile >= 0) {
-    PaintTileEdges(page, grid, grid.tiles[static_cast<std::size_t>(rib_page.tile)], first.offset);
+    Paint(page, TileEdges(grid, grid.tiles[static_cast<std::size_t>(rib_page.tile)], first.offset));
   }
   painter.restore();
   painter.setPen(page.Pen(QColor(120, 120, 120), 0.15));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(page.Rect(QRectF(QPointF(0, 0), window)));
 
-  const double top = window.height();
-  PaintCalibration(page, top);
-  QString place = QStringLiteral("%1 · nervuras 1:1").arg(DesignName(design));
-  if (rib_page.tile >= 0) {
-    const Tile& tile = grid.tiles[static_cast<std::size_t>(rib_page.tile)];
-    place += QStringLiteral(" · %1, folha %2")
-                 .arg(StationName(first.rib, ribs.templates.size()), TileName(tile));
-    PaintAssemblyMap(page, QRectF(printable.width() - 42, top + 3, 42, 25), grid,
-                     ribs.contents[first.rib].outline, rib_page.tile, 0);
-  }
-  page.Text(0, top + 24,
-            place + QStringLiteral(" · página %1 de %2").arg(page_number).arg(page_count), 8,
-            Qt::AlignLeft | Qt::AlignVCenter, true);
+  Paint(page, RibPageFooter(plan, index, design, ribs.planned, ribs.templates.size()));
 }
 
-// The summary and the printed tiles (or the whole grid, when too large to
-// be laid out).
-long PagesOf(const TemplateLayout& layout) {
-  if (layout.tiles.empty()) return 1 + static_cast<long>(layout.columns) * layout.rows;
-  return 1 + static_cast<long>(layout.tiles.size());
+// The printed tiles (or the whole grid, when too large to be laid out).
+QPageLayout Turned(const QPageLayout& paper, QPageLayout::Orientation orientation) {
+  QPageLayout turned = paper;
+  turned.setOrientation(orientation);
+  return turned;
 }
 
-// Those and the rib pages.
-long PagesOf(const TemplateLayout& layout, const Ribs& ribs) {
-  return PagesOf(layout) + LayOutRibsOn(ribs, layout).needed;
-}
-
-// Whether tiles fit in the printable area of `paper`.
-bool Roomy(const QPageLayout& paper) {
-  const QSizeF printable = paper.paintRect(QPageLayout::Millimeter).size();
-  return printable.width() > 2 * kTileOverlap &&
-         printable.height() > kTileFooterHeight + 2 * kTileOverlap;
-}
-
-TemplateLayout LayOutOn(const QPageLayout& paper, const Design& design,
-                        const DesignAnalysis& analysis) {
-  return LayOutTemplate(design, analysis, paper.paintRect(QPageLayout::Millimeter).size());
+// The core's plan on `paper` turned either way.
+TemplatePlan PlanOn(const QPageLayout& paper, const Design& design, const DesignAnalysis& analysis,
+                    const Ribs& ribs, NumberFormat format = {}) {
+  const auto printable = [&](QPageLayout::Orientation orientation) {
+    return SheetOf(Turned(paper, orientation).paintRect(QPageLayout::Millimeter).size());
+  };
+  return PlanTemplate(design, analysis, LinesOf(FormatDesignReport(design, analysis, format)),
+                      ribs.planned, printable(QPageLayout::Portrait),
+                      printable(QPageLayout::Landscape));
 }
 
 // TemplatePaperLayout with the ribs planned.
 QPageLayout PaperLayoutFor(const QPageLayout& paper, const Design& design,
                            const DesignAnalysis& analysis, const Ribs& ribs) {
-  QPageLayout portrait = paper;
-  portrait.setOrientation(QPageLayout::Portrait);
-  QPageLayout landscape = paper;
-  landscape.setOrientation(QPageLayout::Landscape);
-  if (!Roomy(landscape)) return portrait;
-  if (!Roomy(portrait)) return landscape;
-  return PagesOf(LayOutOn(landscape, design, analysis), ribs) <
-                 PagesOf(LayOutOn(portrait, design, analysis), ribs)
-             ? landscape
-             : portrait;
+  return Turned(paper, PlanOn(paper, design, analysis, ribs).landscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
 }
 
 }  // namespace
@@ -504,21 +302,25 @@ QPageLayout TemplatePaperLayout(const QPageLayout& paper, const Design& design,
 long TemplatePageCount(const QPageLayout& paper, const Design& design,
                        const DesignAnalysis& analysis, const RibTemplateSettings& settings) {
   const Ribs ribs = PlanRibs(design, analysis, settings);
-  return PagesOf(LayOutOn(PaperLayoutFor(paper, design, analysis, ribs), design, analysis), ribs);
+  return PlanOn(paper, design, analysis, ribs).pages;
 }
 
 QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
                       const DesignAnalysis& analysis, const TemplateOptions& options) {
-  const Ribs ribs = PlanRibs(design, analysis, options.ribs);
+  const Ribs ribs = PlanRibs(design, analysis, options.ribs, options.format);
   if (!ribs.error.isEmpty()) return ribs.error;
-  const QPageLayout paper = PaperLayoutFor(device.pageLayout(), design, analysis, ribs);
-  if (!Roomy(paper)) return QStringLiteral("a área imprimível do papel é pequena demais");
+  const TemplatePlan plan = PlanOn(device.pageLayout(), design, analysis, ribs, options.format);
+  const QPageLayout paper =
+      Turned(device.pageLayout(), plan.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  if (!RoomyForTiles(plan.printable))
+    return QStringLiteral("a área imprimível do papel é pequena demais");
   if (paper.orientation() != device.pageLayout().orientation() && !device.setPageLayout(paper))
     return QStringLiteral("o dispositivo não aceitou a orientação do papel");
-  const QSizeF printable = paper.paintRect(QPageLayout::Millimeter).size();
-  const TemplateLayout layout = LayOutTemplate(design, analysis, printable);
-  const RibLayout rib_layout = LayOutRibsOn(ribs, layout);
-  const long pages = PagesOf(layout) + rib_layout.needed;
+  const QSizeF printable(plan.printable.width, plan.printable.height);
+  const TemplateLayout& layout = plan.wing;
+  const RibLayout& rib_layout = plan.ribs;
+  const std::vector<std::vector<SummaryLine>>& summary = plan.summary;
+  const long pages = plan.pages;
   if (pages > kMaxTemplatePages) {
     return QStringLiteral("o gabarito precisaria de %1 folhas; o limite é %2")
         .arg(pages)
@@ -534,7 +336,8 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
     painter.scale(1.0, static_cast<double>(device.logicalDpiY()) / device.logicalDpiX());
   }
   const Page page{painter, device.logicalDpiX() / kMillimetresPerInch};
-  const int tile_pages = 1 + static_cast<int>(layout.tiles.size());
+  const int summary_pages = static_cast<int>(summary.size());
+  const int tile_pages = summary_pages + static_cast<int>(layout.tiles.size());
   const int count = tile_pages + static_cast<int>(rib_layout.pages.size());
 
   const int first = std::max(1, options.first_page);
@@ -547,15 +350,14 @@ QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
     }
     started = true;
     if (number == 1) {
-      PaintSummaryPage(page, printable, layout, static_cast<int>(rib_layout.pages.size()), design,
-                       analysis, options);
+      PaintSummaryPage(page, plan, design, analysis, options);
+    } else if (number <= summary_pages) {
+      Paint(page, SummaryText(plan, static_cast<std::size_t>(number - 1), design));
     } else if (number <= tile_pages) {
-      PaintTilePage(page, printable, layout, static_cast<std::size_t>(number - 2), number, count,
-                    design, analysis, options);
+      PaintTilePage(page, plan, static_cast<std::size_t>(number - summary_pages - 1), design,
+                    analysis, options);
     } else {
-      PaintRibPage(page, printable, layout, rib_layout,
-                   rib_layout.pages[static_cast<std::size_t>(number - tile_pages - 1)], number,
-                   count, ribs, design, options);
+      PaintRibPage(page, plan, static_cast<std::size_t>(number - tile_pages - 1), ribs, design);
     }
   }
   if (!painter.end()) return QStringLiteral("não foi possível terminar as páginas");

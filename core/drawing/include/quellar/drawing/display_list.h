@@ -92,6 +92,12 @@ struct DrawText {
   friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
+// A text in `colour` (black unless given), for the builders.
+DrawText TextAt(std::string layer, std::string text, DrawPoint at, double size,
+                TextAnchor anchor = TextAnchor::kStart,
+                TextBaseline baseline = TextBaseline::kBaseline,
+                TextWeight weight = TextWeight::kNormal, Colour colour = {0, 0, 0, 255});
+
 using DisplayItem = std::variant<DrawLine, DrawArea, DrawText>;
 
 // The smallest upright rectangle holding every item's points. A text counts

@@ -45,6 +45,10 @@ struct PlanformDrawing {
   double cg = 0;
   double cg_forward_limit = 0;
   double cg_aft_limit = 0;
+  // The recommended range as an area: the right half's outline between
+  // cg_forward_limit and cg_aft_limit (its left half the mirror image), so
+  // that it stays within the wing; empty where the range misses the wing.
+  std::vector<PlanPoint> cg_band;
   // Everything above lies within x_min to x_max and |y| <= half_span.
   double half_span = 0;
   double x_min = 0;

@@ -1,0 +1,196 @@
+#include "quellar/workshop/template_plan.h"
+
+#include <algorithm>
+
+#include "quellar/workshop/rib_drawing.h"
+
+namespace quellar {
+namespace {
+
+bool Wide(SheetSize printable) { return printable.width > printable.height; }
+
+TemplatePlan PlanOn(const Design& design, const DesignAnalysis& analysis,
+                    const std::vector<std::string>& report, const PlannedRibs& ribs,
+                    SheetSize printable, bool landscape) {
+  TemplatePlan plan;
+  plan.landscape = landscape;
+  plan.printable = printable;
+  plan.summary = SummaryPagesOn(report, printable);
+  plan.wing = LayOutTemplate(design, analysis, printable);
+  plan.ribs = LayOutRibs(ribs.extents, ribs.contents, plan.wing.window);
+  const long tiles = plan.wing.tiles.empty() ? static_cast<long>(plan.wing.columns) * plan.wing.rows
+                                             : static_cast<long>(plan.wing.tiles.size());
+  plan.pages = static_cast<long>(plan.summary.size()) + tiles + plan.ribs.needed;
+  return plan;
+}
+
+}  // namespace
+
+double SummaryDrawingHeight(SheetSize printable) { return Wide(printable) ? 70 : 95; }
+
+std::vector<std::vector<SummaryLine>> SummaryPagesOn(const std::vector<std::string>& lines,
+                                                     SheetSize printable) {
+  const double h = printable.height;
+  const double first_top = kSummaryTitle + SummaryDrawingHeight(printable) + 5 + kSummaryHeading;
+  const double first_bottom = Wide(printable) ? h : h - kSummaryAssembly - 4;
+  return SpreadSummaryLines(lines, {first_top, first_bottom}, {kSummaryHeading, h - kSummaryFoot});
+}
+
+bool RoomyForTiles(SheetSize printable) {
+  return printable.width > 2 * kTileOverlap &&
+         printable.height > kTileFooterHeight + 2 * kTileOverlap;
+}
+
+TemplatePlan PlanTemplate(const Design& design, const DesignAnalysis& analysis,
+                          const std::vector<std::string>& report, const PlannedRibs& ribs,
+                          SheetSize portrait, SheetSize landscape) {
+  if (!RoomyForTiles(landscape)) return PlanOn(design, analysis, report, ribs, portrait, false);
+  TemplatePlan turned = PlanOn(design, analysis, report, ribs, landscape, true);
+  if (!RoomyForTiles(portrait)) return turned;
+  TemplatePlan upright = PlanOn(design, analysis, report, ribs, portrait, false);
+  return turned.pages < upright.pages ? turned : upright;
+}
+
+std::string TemplateName(const Design& design) {
+  return design.name.empty() ? "Asa sem nome" : design.name;
+}
+
+int FirstTilePage(const TemplatePlan& plan) { return static_cast<int>(plan.summary.size()) + 1; }
+
+int FirstRibPage(const TemplatePlan& plan) {
+  return FirstTilePage(plan) + static_cast<int>(plan.wing.tiles.size());
+}
+
+DisplayList TileFooter(const TemplatePlan& plan, std::size_t index, const Design& design) {
+  const double top = plan.wing.window.height;
+  const double w = plan.printable.width;
+  const DrawBounds map{w - 42, top + 3, w, top + 28};
+  const int page = FirstTilePage(plan) + static_cast<int>(index);
+  return CalibrationBars(top)
+      .Append(PagePlace(top, TemplateName(design) + " · gabarito 1:1 · folha " +
+                                 TileName(plan.wing.tiles[index]) + " · " +
+                                 PageOfCount(page, static_cast<int>(plan.pages))))
+      .Append(AssemblyMap(map, plan.wing, HalfWingOutline(design), static_cast<int>(index), 0, 0))
+      .Append(FlightArrow(map.left - 8, top));
+}
+
+DisplayList RibPageFooter(const TemplatePlan& plan, std::size_t index, const Design& design,
+                          const PlannedRibs& ribs, std::size_t stations) {
+  const double top = plan.wing.window.height;
+  const double w = plan.printable.width;
+  const RibPage& rib_page = plan.ribs.pages[index];
+  const std::size_t rib = rib_page.ribs.front().rib;
+  DisplayList footer = CalibrationBars(top);
+  std::string place = TemplateName(design) + " · nervuras 1:1";
+  if (rib_page.tile >= 0) {
+    const TemplateLayout& grid = plan.ribs.grids[rib];
+    place += " · " + StationName(rib, stations) + ", folha " +
+             TileName(grid.tiles[static_cast<std::size_t>(rib_page.tile)]);
+    footer.Append(AssemblyMap({w - 42, top + 3, w, top + 28}, grid, ribs.contents[rib].outline,
+                              rib_page.tile, 0, 0));
+  }
+  const int page = FirstRibPage(plan) + static_cast<int>(index);
+  return footer.Append(
+      PagePlace(top, place + " · " + PageOfCount(page, static_cast<int>(plan.pages))));
+}
+
+std::string SummaryPlace(const Design& design, int page, int count) {
+  return TemplateName(design) + " · resumo · " + PageOfCount(page, count);
+}
+
+DisplayList SummaryText(const TemplatePlan& plan, std::size_t index, const Design& design) {
+  constexpr double pt = kMillimetresPerPoint;
+  DisplayList list;
+  const auto bold = [](std::string layer, std::string text, DrawPoint at, double size) {
+    return TextAt(std::move(layer), std::move(text), at, size, TextAnchor::kStart,
+                  TextBaseline::kTop, TextWeight::kBold);
+  };
+  if (index == 0) {
+    list.Text(bold("resumo-titulo", TemplateName(design), {0, 0}, 18 * pt))
+        .Text(TextAt("resumo-titulo", "Gabarito da asa em tamanho real", {0, 10}, 10 * pt,
+                     TextAnchor::kStart, TextBaseline::kTop))
+        .Text(bold("resumo-titulo", "Resultados",
+                   {0, kSummaryTitle + SummaryDrawingHeight(plan.printable) + 5}, 11 * pt));
+  } else {
+    list.Text(bold("resumo-titulo", "Resultados (continuação)", {0, 0}, 11 * pt));
+  }
+  for (const SummaryLine& line : plan.summary[index]) {
+    list.Text(TextAt("resumo-linhas", line.text, {0, line.top}, 9 * pt, TextAnchor::kStart,
+                     TextBaseline::kTop));
+  }
+  if (index > 0) {
+    list.Text(TextAt(
+        "pagina", SummaryPlace(design, static_cast<int>(index) + 1, static_cast<int>(plan.pages)),
+        {0, plan.printable.height - kSummaryFoot / 2}, 8 * pt, TextAnchor::kStart,
+        TextBaseline::kMiddle, TextWeight::kBold));
+  }
+  return list;
+}
+
+SummaryAssemblyPlace SummaryAssemblyOf(const TemplatePlan& plan) {
+  const double w = plan.printable.width;
+  const double h = plan.printable.height;
+  const double below_drawing = kSummaryTitle + SummaryDrawingHeight(plan.printable) + 5;
+  SummaryAssemblyPlace place;
+  if (Wide(plan.printable)) {
+    const double left = w * 0.5;
+    place.heading = {left, below_drawing};
+    const double top = below_drawing + kSummaryHeading;
+    place.map = {left, top, w, top + (h - top) * 0.6};
+    place.note = {left, place.map.bottom + 4, w, h};
+    return place;
+  }
+  const std::vector<SummaryLine>& first = plan.summary.front();
+  const double after =
+      first.empty() ? below_drawing + kSummaryHeading : first.back().top + kSummaryLinePitch;
+  const double heading = std::max(after + 4, h - kSummaryAssembly);
+  place.heading = {0, heading};
+  const double top = heading + kSummaryHeading;
+  place.map = {0, top, w * 0.55, h};
+  place.note = {w * 0.55 + 6, top, w, h};
+  return place;
+}
+
+DisplayList SummaryAssembly(const TemplatePlan& plan, const Design& design) {
+  const SummaryAssemblyPlace place = SummaryAssemblyOf(plan);
+  DisplayList list;
+  list.Text(TextAt("montagem", "Montagem", place.heading, 11 * kMillimetresPerPoint,
+                   TextAnchor::kStart, TextBaseline::kTop, TextWeight::kBold));
+  return list.Append(AssemblyMap(place.map, plan.wing, HalfWingOutline(design), -1,
+                                 8 * kMillimetresPerPoint, FirstTilePage(plan)));
+}
+
+std::string AssemblyNote(const TemplatePlan& plan) {
+  const std::size_t count = plan.wing.tiles.size();
+  std::string note = std::to_string(count) + (count == 1 ? " folha" : " folhas") +
+                     " em tamanho real, numa grade de " + std::to_string(plan.wing.columns) +
+                     " × " + std::to_string(plan.wing.rows) +
+                     " (colunas × linhas) da qual só se imprimem as folhas com parte da asa ou "
+                     "das marcas. Folhas vizinhas mostram a mesma faixa de " +
+                     std::to_string(static_cast<int>(kTileOverlap)) +
+                     " mm: sobreponha-as alinhando as marcas de registro e cole. Antes de "
+                     "cortar, confira as barras de calibração de cada folha: imprima em tamanho "
+                     "real (100 %), sem ajuste à página.";
+  if (!plan.ribs.pages.empty()) {
+    const int first = FirstRibPage(plan);
+    note += " Depois, as nervuras de cada estação em tamanho real (páginas " +
+            std::to_string(first) + " a " +
+            std::to_string(first + static_cast<int>(plan.ribs.pages.size()) - 1) +
+            "), com a corda, o CG, a articulação dos elevons e as marcas numeradas que casam a "
+            "raiz e a ponta de cada painel.";
+  }
+  return note;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t from = 0; from < text.size();) {
+    std::size_t to = text.find('\n', from);
+    if (to == std::string::npos) to = text.size();
+    if (to > from) lines.push_back(text.substr(from, to - from));
+    from = to + 1;
+  }
+  return lines;
+}
+
+}  // namespace quellar
