@@ -395,7 +395,7 @@ class TemplatePdfTest : public QObject {
     QFETCH(QString, paper_locale);
     const QString wing =
         Write(QStringLiteral("pesada.quellar"),
-              QByteArray(kWingWithAirfoils)
+              Fixture("asa-1500-perfis.quellar")
                   .replace("\"static_margin\": 10",
                            "\"static_margin\": 6, \"flight_weight\": 800, \"design_cl\": 0.3"));
     const QStringList locale{QStringLiteral("LC_PAPER=") + paper_locale,
