@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "length_check.h"
 #include "quellar/wing/airfoil_dat.h"
@@ -176,6 +177,13 @@ void AnalyseTrim(const Design& design, const WingLatticeResult& loads, DesignAna
     analysis.wing_loading = *analysis.flight_weight / (geometry.area / 1e4);
   }
   if (analysis.trims) analysis.trim_speed = speed(analysis.trim);
+  if (analysis.trim) {
+    std::optional<double> dynamic_pressure;
+    if (analysis.trim_speed) {
+      dynamic_pressure = kAirDensity * *analysis.trim_speed * *analysis.trim_speed / 2;
+    }
+    analysis.loading = LoadingAt(loads, geometry, analysis.trim->alpha, {}, dynamic_pressure);
+  }
   if (!analysis.pitch.cl_delta.empty()) {
     for (int d = -kTrimTableLimit; d <= kTrimTableLimit; d += kTrimTableStep) {
       TrimRow row;
@@ -286,6 +294,7 @@ std::variant<DesignAnalysis, DesignError> AnalyseDesign(const Design& design,
   analysis.cg_forward_limit = np - kStaticMarginHigh / 100 * mac;
   if (design.balance) analysis.balance = ComputeBalance(*design.balance, np, mac, analysis.cg);
   AnalyseTrim(design, loads, analysis);
+  analysis.loads = std::move(loads);
   return analysis;
 }
 

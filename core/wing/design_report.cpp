@@ -107,6 +107,14 @@ void AppendTrimLines(const Design& design, const DesignAnalysis& analysis, Numbe
          "Velocidade em que a asa sustenta o peso em voo no CL de equilíbrio, ao "
          "nível do mar (ar a 1,225 kg/m³)."});
   }
+  if (analysis.trims && analysis.loading && analysis.loading->span_efficiency) {
+    lines.push_back({ResultId::kInducedDrag, "Arrasto induzido",
+                     "CDi " + FormatFixed(analysis.loading->cdi, 4, format) + " · e " +
+                         FormatFixed(*analysis.loading->span_efficiency, 2, format),
+                     "Coeficiente de arrasto induzido no CL de equilíbrio (plano de Trefftz, "
+                     "malha de vórtices) e a eficiência de envergadura e: 1 para a distribuição "
+                     "elíptica de sustentação, menos quanto mais ela se afasta dela."});
+  }
   if (analysis.wing_loading) {
     lines.push_back({ResultId::kWingLoading, "Carga alar",
                      FormatFixed(*analysis.wing_loading, 1, format) + " g/dm²",
@@ -363,6 +371,27 @@ std::string FormatDesignJson(const Design& design, const DesignAnalysis& analysi
   trim["wing_loading"] = Optional(analysis.wing_loading);
   trim["possible"] = analysis.trims;
   out["trim"] = std::move(trim);
+  // The loading and induced drag at the trim (null without one). The
+  // strips' maximum lift waits for the sections' polars.
+  nlohmann::ordered_json loading = nullptr, induced_drag = nullptr;
+  if (analysis.loading) {
+    loading = nlohmann::ordered_json::array();
+    for (const StripLoading& strip : analysis.loading->strips) {
+      nlohmann::ordered_json item;
+      item["y"] = strip.y;
+      item["chord"] = strip.chord;
+      item["cl"] = strip.cl;
+      item["cl_c_over_cref"] = strip.cl_c_over_cref;
+      item["induced_angle"] = strip.induced_angle;
+      item["lift_per_span"] = Optional(strip.lift_per_span);
+      loading.push_back(std::move(item));
+    }
+    induced_drag = nlohmann::ordered_json::object();
+    induced_drag["cdi"] = analysis.loading->cdi;
+    induced_drag["span_efficiency"] = Optional(analysis.loading->span_efficiency);
+  }
+  out["loading"] = std::move(loading);
+  out["induced_drag"] = std::move(induced_drag);
   if (!pitch.cl_delta.empty()) {
     nlohmann::ordered_json elevon;
     elevon["cl_delta"] = pitch.cl_delta.front();

@@ -1,5 +1,7 @@
 #include "quellar/wing/vortex_lattice.h"
 
+#include "quellar/wing/trefftz_plane.h"
+
 #include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
@@ -172,6 +174,8 @@ struct Solution {
   LatticeResult flat;
   WingLoad alpha, shape;
   std::vector<WingLoad> elevons;
+  std::vector<LatticeStrip> strips;
+  std::vector<double> induced_drag;
   int bad_section = -1;
 };
 
@@ -418,6 +422,65 @@ Solution SolveOnce(const std::vector<Station>& stations, double area, int chordw
       out.elevons.push_back(value);
     }
   }
+
+  // Each strip's circulation along its chord, per cause (the shape's zero
+  // when there is none), its lift coefficient and the wake's share.
+  const std::size_t causes = kCauseFirstElevon + static_cast<std::size_t>(input.groups);
+  std::vector<std::vector<double>> strip_circulation(strips, std::vector<double>(causes, 0));
+  for (std::size_t s = 0; s < strips; ++s) {
+    for (std::size_t k = 0; k < rows; ++k) {
+      const auto box = static_cast<Eigen::Index>(k * strips + s);
+      strip_circulation[s][kCauseAlpha] += circulation(box);
+      for (Eigen::Index c = 0; c < columns; ++c) {
+        const std::size_t cause =
+            c == shape_column
+                ? kCauseShape
+                : kCauseFirstElevon + static_cast<std::size_t>(c - (input.shaped ? 1 : 0));
+        strip_circulation[s][cause] += loads(box, c);
+      }
+    }
+  }
+  std::vector<double> edges, points;
+  for (const Section& edge : cut.edges) edges.push_back(edge.y);
+  for (const Section& control : cut.controls) points.push_back(control.y);
+  TrefftzWake wake = SolveTrefftzWake(edges, points, strip_circulation, area);
+  out.induced_drag = std::move(wake.drag);
+  for (std::size_t s = 0; s < strips; ++s) {
+    LatticeStrip strip;
+    strip.y_inner = cut.edges[s].y;
+    strip.y_outer = cut.edges[s + 1].y;
+    strip.chord = (cut.edges[s].chord + cut.edges[s + 1].chord) / 2;
+    // Lift rho V Gamma width over the dynamic pressure and the strip's area.
+    for (std::size_t c = 0; c < causes; ++c) {
+      strip.cl.push_back(2 * strip_circulation[s][c] / strip.chord);
+    }
+    strip.induced_angle = std::move(wake.induced_angle[s]);
+    out.strips.push_back(std::move(strip));
+  }
+  return out;
+}
+
+// The finer lattice's strips summed into the coarse strips that hold their
+// middles: each coarse strip's lift the sum of its parts', its induced angle
+// their mean weighted by width.
+std::vector<LatticeStrip> IntoStrips(const std::vector<LatticeStrip>& fine,
+                                     const std::vector<LatticeStrip>& coarse) {
+  std::vector<LatticeStrip> out = coarse;
+  for (LatticeStrip& strip : out) {
+    std::fill(strip.cl.begin(), strip.cl.end(), 0.0);
+    std::fill(strip.induced_angle.begin(), strip.induced_angle.end(), 0.0);
+  }
+  std::size_t into = 0;
+  for (const LatticeStrip& part : fine) {
+    const double middle = (part.y_inner + part.y_outer) / 2;
+    while (into + 1 < out.size() && middle > out[into].y_outer) ++into;
+    LatticeStrip& strip = out[into];
+    const double share = (part.y_outer - part.y_inner) / (strip.y_outer - strip.y_inner);
+    for (std::size_t c = 0; c < strip.cl.size(); ++c) {
+      strip.cl[c] += part.cl[c] * part.chord / strip.chord * share;
+      strip.induced_angle[c] += part.induced_angle[c] * share;
+    }
+  }
   return out;
 }
 
@@ -428,6 +491,13 @@ double Extrapolated(double h, double h2, double h3) { return (h - 8 * h2 + 9 * h
 
 WingLoad Extrapolated(const WingLoad& h, const WingLoad& h2, const WingLoad& h3) {
   return {Extrapolated(h.cl, h2.cl, h3.cl), Extrapolated(h.cl_x, h2.cl_x, h3.cl_x)};
+}
+
+std::vector<double> Extrapolated(const std::vector<double>& h, const std::vector<double>& h2,
+                                 const std::vector<double>& h3) {
+  std::vector<double> out(h.size());
+  for (std::size_t i = 0; i < h.size(); ++i) out[i] = Extrapolated(h[i], h2[i], h3[i]);
+  return out;
 }
 
 // The shape's rules, and what the solve needs of it; the error names the
@@ -521,8 +591,9 @@ std::variant<WingLatticeResult, WingShapeError> Solve(const Planform& planform,
   };
   const Solution coarse = solve(1);
   if (coarse.bad_section >= 0) return bad_camber(coarse.bad_section);
-  WingLatticeResult result{coarse.flat.np, coarse.flat.cl_alpha,  coarse.alpha,        coarse.shape,
-                           coarse.elevons, coarse.flat.chordwise, coarse.flat.spanwise};
+  WingLatticeResult result{coarse.flat.np,       coarse.flat.cl_alpha, coarse.alpha,
+                           coarse.shape,         coarse.elevons,       coarse.flat.chordwise,
+                           coarse.flat.spanwise, coarse.strips,        coarse.induced_drag};
   if (!options.extrapolate) return result;
   const Solution half = solve(2);
   const Solution third = solve(3);
@@ -541,6 +612,15 @@ std::variant<WingLatticeResult, WingShapeError> Solve(const Planform& planform,
   for (std::size_t g = 0; g < result.elevons.size(); ++g) {
     result.elevons[g] = Extrapolated(coarse.elevons[g], half.elevons[g], third.elevons[g]);
   }
+  const std::vector<LatticeStrip> half_strips = IntoStrips(half.strips, coarse.strips);
+  const std::vector<LatticeStrip> third_strips = IntoStrips(third.strips, coarse.strips);
+  for (std::size_t s = 0; s < result.strips.size(); ++s) {
+    LatticeStrip& strip = result.strips[s];
+    strip.cl = Extrapolated(coarse.strips[s].cl, half_strips[s].cl, third_strips[s].cl);
+    strip.induced_angle = Extrapolated(coarse.strips[s].induced_angle, half_strips[s].induced_angle,
+                                       third_strips[s].induced_angle);
+  }
+  result.induced_drag = Extrapolated(coarse.induced_drag, half.induced_drag, third.induced_drag);
   return result;
 }
 

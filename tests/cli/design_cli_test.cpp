@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 
+#include <cstddef>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +15,7 @@
 #include "quellar/numbers/decimal_text.h"
 #include "quellar/wing/design.h"
 #include "quellar/wing/design_report.h"
+#include "quellar/wing/span_loading.h"
 #include "run_program.h"
 
 namespace quellar::testing {
@@ -97,9 +99,9 @@ TEST(CgDesign, ShapedDesignReportsItsTrim) {
   for (const char* line :
        {"\nPerfil da raiz: NACA 23112 · α0 ", "\nPerfil do painel 1: Reflexo 11 · α0 ",
         "\nÂngulo de sustentação nula: ", "\nCm0 da asa: ", "\nEquilíbrio: α ",
-        "\nVelocidade de equilíbrio: ", "\nCarga alar: 42,5 g/dm²\n", "\nElevons: CLδ ",
-        "\nTorção recomendada (Panknin): ", "(CL de projeto 0,300)\n", "\nTabela de equilíbrio ",
-        "\n  +10°: α "}) {
+        "\nVelocidade de equilíbrio: ", "\nArrasto induzido: CDi 0,0", "\nCarga alar: 42,5 g/dm²\n",
+        "\nElevons: CLδ ", "\nTorção recomendada (Panknin): ", "(CL de projeto 0,300)\n",
+        "\nTabela de equilíbrio ", "\n  +10°: α "}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
 
@@ -117,6 +119,23 @@ TEST(CgDesign, ShapedDesignReportsItsTrim) {
   EXPECT_EQ(json["elevon"]["cl_delta"].get<double>(), a.analysis.pitch.cl_delta.at(0));
   ASSERT_TRUE(a.analysis.panknin.has_value());
   EXPECT_EQ(json["panknin"]["geometric"].get<double>(), a.analysis.panknin->washout);
+  // The loading at the trim, strip by strip from the root, and its induced
+  // drag; the lift per span at the trim speed.
+  ASSERT_TRUE(a.analysis.loading.has_value());
+  const SpanLoading& loading = *a.analysis.loading;
+  ASSERT_EQ(json["loading"].size(), loading.strips.size());
+  for (std::size_t s = 0; s < loading.strips.size(); ++s) {
+    const StripLoading& strip = loading.strips[s];
+    const nlohmann::json& item = json["loading"][s];
+    EXPECT_EQ(item["y"].get<double>(), strip.y);
+    EXPECT_EQ(item["chord"].get<double>(), strip.chord);
+    EXPECT_EQ(item["cl"].get<double>(), strip.cl);
+    EXPECT_EQ(item["cl_c_over_cref"].get<double>(), strip.cl_c_over_cref);
+    EXPECT_EQ(item["induced_angle"].get<double>(), strip.induced_angle);
+    EXPECT_EQ(item["lift_per_span"].get<double>(), strip.lift_per_span.value());
+  }
+  EXPECT_EQ(json["induced_drag"]["cdi"].get<double>(), loading.cdi);
+  EXPECT_EQ(json["induced_drag"]["span_efficiency"].get<double>(), loading.span_efficiency.value());
 }
 
 TEST(CgDesign, JsonReadsBackToTheSameResults) {

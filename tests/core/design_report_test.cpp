@@ -80,6 +80,9 @@ TEST(DesignReport, TrimLinesAndTheTrimTable) {
   a.trim = Trim{3.456, 0.2346};
   a.trims = true;
   a.trim_speed = 10;
+  a.loading = SpanLoading{};
+  a.loading->cdi = 0.01234;
+  a.loading->span_efficiency = 0.9456;
   a.wing_loading = 30.26;
   a.panknin = PankninTwist{0.6, 0.4, -3.456, 1.234};
   a.panknin_lift = 0.2346;
@@ -95,6 +98,7 @@ TEST(DesignReport, TrimLinesAndTheTrimTable) {
       "Cm0 da asa: 0,012\n"
       "Equilíbrio: α 3,46° · CL 0,235\n"
       "Velocidade de equilíbrio: 10,0 m/s (36,0 km/h)\n"
+      "Arrasto induzido: CDi 0,0123 · e 0,95\n"
       "Carga alar: 30,3 g/dm²\n"
       "Elevons: CLδ 0,0123 · Cmδ -0,0046 por grau\n"
       "Torção recomendada (Panknin): total -3,46°, washout 1,23° (CL de equilíbrio 0,235)\n"

@@ -18,6 +18,7 @@
 #include "quellar/wing/naca.h"
 #include "quellar/wing/thin_airfoil.h"
 #include "quellar/wing/vortex_lattice.h"
+#include "solve_wing.h"
 
 namespace quellar {
 namespace {
@@ -37,16 +38,6 @@ const Planform kVerySlender = {100, {{10000, 100, 0}}};
 // chord).
 std::function<double(double)> Parabolic(double h) {
   return [h](double x) { return 4 * h * (1 - 2 * x); };
-}
-
-WingLatticeResult Solve(const Planform& planform, const WingShape& shape,
-                        const LatticeOptions& options = {}) {
-  auto result = SolveWingLattice(planform, shape, options);
-  if (const auto* error = std::get_if<WingShapeError>(&result)) {
-    ADD_FAILURE() << error->message;
-    return {};
-  }
-  return std::get<WingLatticeResult>(result);
 }
 
 PitchCoefficients Pitch(const Planform& planform, const WingShape& shape, double x_ref) {

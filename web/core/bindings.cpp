@@ -154,6 +154,8 @@ const char* ResultName(ResultId id) {
       return "trim";
     case ResultId::kTrimSpeed:
       return "trim_speed";
+    case ResultId::kInducedDrag:
+      return "induced_drag";
     case ResultId::kWingLoading:
       return "wing_loading";
     case ResultId::kElevonDerivatives:

@@ -43,6 +43,7 @@ QString ResultsPanel::ObjectName(ResultId id, int repeat) {
       "resultWingMoment",
       "resultTrim",
       "resultTrimSpeed",
+      "resultInducedDrag",
       "resultWingLoading",
       "resultElevons",
       "resultPanknin",

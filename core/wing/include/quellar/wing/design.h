@@ -13,6 +13,7 @@
 #include "quellar/wing/balance.h"
 #include "quellar/wing/panknin.h"
 #include "quellar/wing/planform.h"
+#include "quellar/wing/span_loading.h"
 #include "quellar/wing/thin_airfoil.h"
 #include "quellar/wing/trim.h"
 #include "quellar/wing/vortex_lattice.h"
@@ -127,6 +128,13 @@ struct DesignAnalysis {
   std::optional<double> flight_weight;  // g
   std::optional<double> trim_speed;     // m/s, when it trims and has a weight
   std::optional<double> wing_loading;   // g/dm^2, with a weight
+  // The spanwise loading and induced drag at the trim (elevons neutral),
+  // the lift per unit span at the trim speed where there is one; none
+  // without a trim.
+  std::optional<SpanLoading> loading;
+  // The lattice's loads, for the loading at any other condition
+  // (LoadingAt, LoadingAtLift).
+  WingLatticeResult loads;
   // -kTrimTableLimit to kTrimTableLimit degrees; empty without elevons.
   std::vector<TrimRow> trim_table;
   // Panknin's washout for the root and outermost tip airfoils, the wing's

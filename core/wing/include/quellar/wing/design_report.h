@@ -35,6 +35,7 @@ enum class ResultId {
   kWingMoment,         // the wing's Cm0 (likewise)
   kTrim,               // always: the trim, or why there is none with positive lift
   kTrimSpeed,          // only when it trims with positive lift and has a flight weight
+  kInducedDrag,        // only when it trims with positive lift
   kWingLoading,        // only with a flight weight
   kElevonDerivatives,  // only with elevons
   kPanknin,            // only where Panknin's formula applies
@@ -64,7 +65,8 @@ struct CalculatorCgs {
 // when the design is shown in inches), percentages to 0.1, areas as
 // ResultArea writes them (in the design's unit), the lift slope to 0.001 per
 // radian, weights to 0.1 g, angles to 0.01°, lift and moment coefficients to
-// 0.001 (per degree: 0.0001), speeds to 0.1 m/s (and km/h), wing loadings to
+// 0.001 (per degree: 0.0001; induced drag 0.0001, span efficiency 0.01),
+// speeds to 0.1 m/s (and km/h), wing loadings to
 // 0.1 g/dm^2; the format's decimal separator. The weighing's lines come last, when the design has
 // one and the analysis has its result. With `calculator`, two lines after the CG range
 // say where the calculator's CGs fall against the NP and the band
@@ -138,7 +140,11 @@ std::string FormatDesignReport(const Design& design, const DesignAnalysis& analy
 // mac, mac_y, mac_x, np_geometric, np, cl_alpha, static_margin, cg,
 // cg_aft_limit, cg_forward_limit; sections: [{airfoil, alpha_zero_lift,
 // cm_quarter}], the root's first; cm0 and alpha_zero_lift of the wing; trim:
-// {alpha, cl, speed, wing_loading, possible}; elevon: {cl_delta, cm_delta,
+// {alpha, cl, speed, wing_loading, possible}; loading: at the trim, the
+// strips from the root outward [{y, chord, cl, cl_c_over_cref,
+// induced_angle, lift_per_span}] (lift per span in N/m, null without a trim
+// speed); induced_drag: {cdi, span_efficiency} at the trim (both null
+// without a trim); elevon: {cl_delta, cm_delta,
 // table: [{deflection, alpha, cl, speed}]} with elevons; panknin: {total,
 // geometric} where it applies; and balance when weighed), full precision,
 // "." always, in millimetres, degrees, m/s and g/dm^2; null for a value the

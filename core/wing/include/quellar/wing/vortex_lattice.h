@@ -122,6 +122,28 @@ struct WingLoad {
   double cl_x = 0;
 };
 
+// One strip of the half wing's lattice and its share of each load, the
+// loads' causes numbered by the kCause constants below. A strip's lift
+// coefficient is its lift over the dynamic pressure and its area; its
+// induced angle is half the downwash (over the speed) that the wake
+// induces far behind the wing, in the Trefftz plane, at the strip's middle
+// in the spanwise parameter (SolveTrefftzWake): the angle by which the wake
+// tilts the flow the strip meets, positive down, in radians (lifting-line
+// theory's induced angle).
+struct LatticeStrip {
+  double y_inner = 0, y_outer = 0;    // its edges, from the centre line
+  double chord = 0;                   // its mean chord: its area over its width
+  std::vector<double> cl;             // per cause
+  std::vector<double> induced_angle;  // per cause, radians
+};
+
+// The causes of a wing's loads, in the order a strip's and the induced
+// drag's coefficients take them: the incidence (per radian), the shape (at
+// zero incidence), then each elevon group (per degree of its deflection).
+inline constexpr int kCauseAlpha = 0;
+inline constexpr int kCauseShape = 1;
+inline constexpr int kCauseFirstElevon = 2;
+
 // The loads of a wing on the lattice, each linear in its cause.
 struct WingLatticeResult {
   double np = 0;                  // as SolveVortexLattice gives it (the planform's NP)
@@ -132,6 +154,15 @@ struct WingLatticeResult {
                                   // groups 0 to the highest used
   int chordwise = 0;              // the lattice used (the coarsest when
   int spanwise = 0;               // extrapolating): boxes along the chord, strips
+  // The strips of the half wing from the root outward (the coarsest
+  // lattice's when extrapolating: each finer lattice's strips summed into
+  // the coarse strip that holds them, and extrapolated as the loads are).
+  std::vector<LatticeStrip> strips;
+  // The induced drag coefficient in the Trefftz plane (both halves, over
+  // the dynamic pressure and the whole area) is the quadratic form
+  // sum_ij x_i x_j induced_drag[i * causes + j] in the causes' amounts x
+  // (causes = 2 + elevons.size(); symmetric).
+  std::vector<double> induced_drag;
 };
 
 // Requires a valid planform. The lattice is SolveVortexLattice's, with a box
