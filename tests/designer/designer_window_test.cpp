@@ -262,6 +262,12 @@ class DesignerWindowTest : public QObject {
       QCOMPARE(cell.data(Qt::ToolTipRole).toString(), reason);
       QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 205, 205));
       QCOMPARE(cell.data(Qt::DisplayRole).toString(), text);
+      // Painted so too while it is the selected cell.
+      auto* view = Child<QTableView>(*window, "panelTable");
+      view->setCurrentIndex(cell);
+      const QImage painted = view->viewport()->grab().toImage();
+      const QPoint inside = view->visualRect(cell).topLeft() + QPoint(3, 3);
+      QCOMPARE(painted.pixelColor(inside * painted.devicePixelRatio()), QColor(255, 205, 205));
     } else {
       auto* edit = Child<QLineEdit>(*window, qPrintable(box));
       QCOMPARE(edit->toolTip(), reason);
@@ -284,6 +290,20 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(seen.size(), 1);
     QVERIFY(seen.front().text.contains(reason));
     QVERIFY(!QFile::exists(path));
+    // The focus goes to the box it names.
+    if (box.startsWith(QLatin1String("cell:"))) {
+      auto* view = Child<QTableView>(*window, "panelTable");
+      QCOMPARE(window->focusWidget(), view);
+      QCOMPARE(view->currentIndex().row(), box.section(QLatin1Char(':'), 1, 1).toInt());
+      QCOMPARE(view->currentIndex().column(), box.section(QLatin1Char(':'), 2, 2).toInt());
+    } else {
+      QWidget* focused = window->focusWidget();
+      QVERIFY(focused != nullptr);
+      QVERIFY2(focused->objectName() == box ||
+                   focused->parentWidget() == Child<QWidget>(*window, qPrintable(box)) ||
+                   focused == Child<QWidget>(*window, qPrintable(box))->parentWidget(),
+               qPrintable(focused->objectName()));
+    }
   }
 
   // Each change is one undo step with a readable text; Ctrl+Z and

@@ -38,6 +38,76 @@ export interface QuellarCore {
   paper(language: string): string;
   // The program's version, e.g. "1.0.0" (plain text, not JSON).
   version(): string;
+
+  // The input model. A design goes in as its file's text (values the core
+  // refuses kept as they are) and comes out as the file's JSON object.
+  // InputForm keeps what was typed into each box; keys are the boxes' one
+  // identity: "root_chord", "design_cl", "panel.2.span", "root.twist",
+  // "balance.front_weight"…
+  InputForm: new (sep: string) => InputFormModule;
+  // PanelEditResult: the core's panel edits (after row `row`, 0-based;
+  // the row removed; the row moved by `by`).
+  addPanel(fileText: string, row: number): string;
+  removePanel(fileText: string, row: number): string;
+  movePanel(fileText: string, row: number, by: number): string;
+  // StartingDesignResult: the calculator's three texts as a new design, read
+  // as the calculator reads them (hexadecimal too), else the sample wing.
+  startingDesign(root: string, tip: string, sweep: string): string;
+  // BalanceAidResult: the balancing aid's lines; `weighingProblem` a refused
+  // weighing box's reason or "".
+  balanceAid(fileText: string, weighingProblem: string, sep: string): string;
+}
+
+export interface InputFormModule {
+  // EditResult: the design the text typed into box `key` makes.
+  edit(fileText: string, key: string, text: string): string;
+  // BoxesResult: every box's text and problem.
+  boxes(fileText: string): string;
+  forget(key: string): void;
+  forgetPanels(): void;
+  forgetWeighing(): void;
+  forgetAll(): void;
+}
+
+export interface EditResult {
+  ok: true;
+  changed: boolean;
+  design?: object;  // when changed
+}
+
+export interface PanelEditResult extends EditResult {
+  selected?: number;  // the row to select, 0-based
+}
+
+export interface BoxesResult {
+  ok: true;
+  boxes: Record<string, { text: string; problem: string }>;
+  problems: { key: string; message: string }[];  // key "" for none
+  summary: string;  // the status line: "", the one problem, "3 problemas: …"
+  list: string;  // every problem, one a line
+  airfoils: string[];  // a section's chooser
+  canAdd: boolean;
+  canRemove: boolean;
+}
+
+export interface StartingDesignResult {
+  ok: true;
+  design: object;
+  fromCalculator: boolean;
+}
+
+export interface BalanceAidResult {
+  ok: true;
+  measuredCg: string;  // "—" when none
+  totalWeight: string;
+  margin: string;
+  target: string;
+  ballast: string;  // the verdict: the advice, or why there is none
+  battery: string;
+  problem: boolean;  // `ballast` says what is wrong
+  weighed: boolean;  // a complete weighing of a valid design
+  gaugeMargin?: number;  // the measured margin, % of the MAC
+  band: [number, number];  // the recommended margins, % of the MAC
 }
 
 export default function createQuellarCore(options?: object): Promise<QuellarCore>;
@@ -48,13 +118,18 @@ export interface Failure {
   // calculate: "root", "tip", "sweep" or "root_and_tip" (a zero divisor);
   // analyse and balance: the design field ("root_chord", "panels", "span",
   // "tip_chord", "sweep", "static_margin", "balance", "airfoil", "twist",
-  // "elevon", "flight_weight", "design_lift") when the core names one.
+  // "elevon", "flight_weight", "design_cl") when the core names one.
   field?: string;
+  // The box the fault is about, by its identity ("panel.2.span"); a file
+  // fault's also "path" (its JSON path) and "reason" (the message without
+  // its line and column).
+  path?: string;
+  reason?: string;
   kind?: "EConvertError" | "EZeroDivide" | "EInvalidOp";  // calculate
   panel?: number;  // 1-based; 0 when the fault is not a panel's
   line?: number;  // file errors: 1-based, 0 when the fault has no place
   column?: number;
-  key?: string;  // balance: the reading that is not a number
+  key?: string;  // the box's identity; balance: the reading that is not a number
 }
 
 export interface CalculateResult {

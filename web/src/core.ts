@@ -2,7 +2,19 @@
 // every call hands it strings and gets back a JSON object with "ok".
 import createQuellarCore from 'quellar-core';
 import { instantiateCore } from './wasm';
-import type { AnalyseResult, BalanceResult, CalculatorNotesResult, Failure, PaperResult, QuellarCore, RibSettings, RibTemplatesResult, TemplatePlanResult } from 'quellar-core';
+import type {
+  AnalyseResult,
+  BalanceAidResult,
+  BalanceResult,
+  BoxesResult,
+  CalculatorNotesResult,
+  Failure,
+  PaperResult,
+  QuellarCore,
+  RibSettings,
+  RibTemplatesResult,
+  TemplatePlanResult,
+} from 'quellar-core';
 
 export type Separator = ',' | '.';
 export type { ResultLine, Geometry, PlanPoint, RibSettings, RibTemplate, FacePoint } from 'quellar-core';
@@ -14,6 +26,8 @@ export type Answer<T> = ({ ok: true } & T) | Failure;
 export type Analysis = Omit<AnalyseResult, 'ok'>;
 export type BalanceAnswer = Omit<BalanceResult, 'ok'>;
 export type RibTemplates = Omit<RibTemplatesResult, 'ok'>;
+export type Boxes = Omit<BoxesResult, 'ok'>;
+export type BalanceAidTexts = Omit<BalanceAidResult, 'ok'>;
 export type TemplatePlan = Omit<TemplatePlanResult, 'ok'>;
 
 // The design as its file holds it (millimetres, grams, degrees).
@@ -63,6 +77,31 @@ export interface Core {
   // The customary paper of the browser's language.
   paper(language: string): Omit<PaperResult, 'ok'>;
   version(): string;
+  // The input model (see quellar-core.d.ts).
+  inputForm(sep: Separator): InputForm;
+  addPanel(fileText: string, row: number): Answer<Edited>;
+  removePanel(fileText: string, row: number): Answer<Edited>;
+  movePanel(fileText: string, row: number, by: number): Answer<Edited>;
+  startingDesign(root: string, tip: string, sweep: string): Answer<{ design: Design; fromCalculator: boolean }>;
+  balanceAid(fileText: string, weighingProblem: string, sep: Separator): Answer<BalanceAidTexts>;
+}
+
+// What an edit made: the design after it, when it changed the design.
+export interface Edited {
+  changed: boolean;
+  design?: Design;
+  selected?: number;
+}
+
+// The core's form: what was typed into each box (by its key), and every
+// box's text and problem.
+export interface InputForm {
+  edit(fileText: string, key: string, text: string): Answer<Edited>;
+  boxes(fileText: string): Answer<Boxes>;
+  forget(key: string): void;
+  forgetPanels(): void;
+  forgetWeighing(): void;
+  forgetAll(): void;
 }
 
 function parsed<T>(text: string): Answer<T> {
@@ -86,6 +125,22 @@ function wrap(module: QuellarCore): Core {
     templatePlan: (text, settings, language, sep) => parsed(module.templatePlan(text, JSON.stringify(settings), language, sep)),
     paper: (language) => JSON.parse(module.paper(language)) as PaperResult,
     version: () => module.version(),
+    inputForm: (sep) => {
+      const form = new module.InputForm(sep);
+      return {
+        edit: (text, key, typed) => parsed(form.edit(text, key, typed)),
+        boxes: (text) => parsed(form.boxes(text)),
+        forget: (key) => form.forget(key),
+        forgetPanels: () => form.forgetPanels(),
+        forgetWeighing: () => form.forgetWeighing(),
+        forgetAll: () => form.forgetAll(),
+      };
+    },
+    addPanel: (text, row) => parsed(module.addPanel(text, row)),
+    removePanel: (text, row) => parsed(module.removePanel(text, row)),
+    movePanel: (text, row, by) => parsed(module.movePanel(text, row, by)),
+    startingDesign: (root, tip, sweep) => parsed(module.startingDesign(root, tip, sweep)),
+    balanceAid: (text, problem, sep) => parsed(module.balanceAid(text, problem, sep)),
   };
 }
 

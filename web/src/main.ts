@@ -2,7 +2,7 @@
 // address names (#calculadora, #projeto, #balanceamento, #gabarito).
 import diagram from '../../assets/wing_diagram.jpg';
 import { BalanceAid } from './balance';
-import { calculatorNumbers, setUpCalculator } from './calculator';
+import { calculatorTexts, setUpCalculator } from './calculator';
 import { keepColumnHeads } from './column-heads';
 import { loadCore } from './core';
 import { Designer } from './designer';
@@ -59,7 +59,7 @@ async function start(): Promise<void> {
   keepLabelsLegible(byId<SVGSVGElement>('trim-plot'));
   keepColumnHeads(byId<HTMLTableElement>('panels'));
   const state = new DesignState(core, sep, kept);
-  new Designer(state, { calculatorNumbers });
+  new Designer(state, { calculatorTexts });
   new BalanceAid(state);
   new TemplateView(state);
   document.body.dataset.designer = 'true';
