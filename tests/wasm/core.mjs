@@ -32,8 +32,9 @@ export const removePanel = (text, row) => JSON.parse(core.removePanel(text, row)
 export const startingDesign = (root, tip, sweep) => JSON.parse(core.startingDesign(root, tip, sweep));
 export const balanceAid = (text, problem, sep) => JSON.parse(core.balanceAid(text, problem, sep));
 
+// A design of tests/fixtures/, which every suite shares.
 export const fixture = (name) =>
-  readFileSync(new URL(`fixtures/${name}`, import.meta.url), 'utf8');
+  readFileSync(new URL(`../fixtures/${name}`, import.meta.url), 'utf8');
 
 // The separator's locale for quellar-cg, which takes its numbers' format
 // from the environment.
