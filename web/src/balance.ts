@@ -39,7 +39,9 @@ export class BalanceAid {
   render(): void {
     const { design } = this.state;
     const units = design.units === 'in' ? 'in' : 'mm';
-    for (const label of document.querySelectorAll<HTMLElement>('#balance-form label[data-length]')) {
+    for (const label of document.querySelectorAll<HTMLElement>(
+      '#balance-form label[data-length]',
+    )) {
       label.textContent = `${label.dataset.length} (${units}):`;
     }
     const text = designText(design);
@@ -83,9 +85,14 @@ export class BalanceAid {
     verdictBox.classList.toggle('problem', wrong);
     verdictBox.dataset.problem = String(wrong);
     byId('balance-results').replaceChildren(
-      ...rows.map(([label, value, id]) => el('div', { class: 'line', 'data-id': id }, el('dt', {}, label), el('dd', {}, value))),
+      ...rows.map(([label, value, id]) =>
+        el('div', { class: 'line', 'data-id': id }, el('dt', {}, label), el('dd', {}, value)),
+      ),
     );
-    this.renderGauge(aid.ok && aid.weighed ? aid.gaugeMargin : undefined, aid.ok ? aid.band : [0, 0]);
+    this.renderGauge(
+      aid.ok && aid.weighed ? aid.gaugeMargin : undefined,
+      aid.ok ? aid.band : [0, 0],
+    );
   }
 
   // The measured margin on a bar with the recommended band.
@@ -93,7 +100,8 @@ export class BalanceAid {
     const gauge = byId('balance-gauge');
     gauge.hidden = margin === undefined;
     if (margin === undefined) return;
-    const place = (m: number) => `${((Math.min(Math.max(m, kGaugeMin), kGaugeMax) - kGaugeMin) / (kGaugeMax - kGaugeMin)) * 100}%`;
+    const place = (m: number) =>
+      `${((Math.min(Math.max(m, kGaugeMin), kGaugeMax) - kGaugeMin) / (kGaugeMax - kGaugeMin)) * 100}%`;
     const band = gauge.querySelector<HTMLElement>('.band')!;
     band.style.left = place(low);
     band.style.width = `calc(${place(high)} - ${place(low)})`;

@@ -67,7 +67,12 @@ export function setUpCalculator(core: Core, sep: Separator, storage: Storage | u
       const text = event.clipboardData?.getData('text/plain') ?? '';
       if (!/[\r\n]/.test(text)) return;
       event.preventDefault();
-      input.setRangeText(text.split(/[\r\n]/)[0], input.selectionStart ?? 0, input.selectionEnd ?? 0, 'end');
+      input.setRangeText(
+        text.split(/[\r\n]/)[0],
+        input.selectionStart ?? 0,
+        input.selectionEnd ?? 0,
+        'end',
+      );
       keep();
     });
   }
@@ -77,6 +82,8 @@ export function setUpCalculator(core: Core, sep: Separator, storage: Storage | u
 // The calculator's three boxes as typed (root, tip, sweep), for a new
 // design the core reads from them as the calculator does.
 export function calculatorTexts(): [string, string, string] {
-  const [root, tip, sweep] = ['calc-root', 'calc-tip', 'calc-sweep'].map((id) => byId<HTMLInputElement>(id).value);
+  const [root, tip, sweep] = ['calc-root', 'calc-tip', 'calc-sweep'].map(
+    (id) => byId<HTMLInputElement>(id).value,
+  );
   return [root, tip, sweep];
 }

@@ -17,7 +17,14 @@ import type {
 } from 'quellar-core';
 
 export type Separator = ',' | '.';
-export type { ResultLine, Geometry, PlanPoint, RibSettings, RibTemplate, FacePoint } from 'quellar-core';
+export type {
+  ResultLine,
+  Geometry,
+  PlanPoint,
+  RibSettings,
+  RibTemplate,
+  FacePoint,
+} from 'quellar-core';
 
 // A refusal from the core: the sentence the desktop shows, and the field
 // (and panel) it names where it names one.
@@ -65,7 +72,12 @@ export interface Design {
 }
 
 export interface Core {
-  calculate(root: string, tip: string, sweep: string, sep: Separator): Answer<{ normal: string; forward: string }>;
+  calculate(
+    root: string,
+    tip: string,
+    sweep: string,
+    sep: Separator,
+  ): Answer<{ normal: string; forward: string }>;
   calculatorNotes(): Answer<Omit<CalculatorNotesResult, 'ok'>>;
   readDesign(fileText: string): Answer<{ design: Design }>;
   writeDesign(design: Design): Answer<{ text: string }>;
@@ -73,7 +85,12 @@ export interface Core {
   balance(fileText: string, readings: Partial<Readings>, sep: Separator): Answer<BalanceAnswer>;
   ribTemplates(fileText: string, settings: RibSettings, sep: Separator): Answer<RibTemplates>;
   importAirfoil(fileText: string, datText: string): Answer<{ name: string; text: string }>;
-  templatePlan(fileText: string, settings: RibSettings, language: string, sep: Separator): Answer<TemplatePlan>;
+  templatePlan(
+    fileText: string,
+    settings: RibSettings,
+    language: string,
+    sep: Separator,
+  ): Answer<TemplatePlan>;
   // The customary paper of the browser's language.
   paper(language: string): Omit<PaperResult, 'ok'>;
   version(): string;
@@ -82,7 +99,11 @@ export interface Core {
   addPanel(fileText: string, row: number): Answer<Edited>;
   removePanel(fileText: string, row: number): Answer<Edited>;
   movePanel(fileText: string, row: number, by: number): Answer<Edited>;
-  startingDesign(root: string, tip: string, sweep: string): Answer<{ design: Design; fromCalculator: boolean }>;
+  startingDesign(
+    root: string,
+    tip: string,
+    sweep: string,
+  ): Answer<{ design: Design; fromCalculator: boolean }>;
   balanceAid(fileText: string, weighingProblem: string, sep: Separator): Answer<BalanceAidTexts>;
 }
 
@@ -120,9 +141,11 @@ function wrap(module: QuellarCore): Core {
     writeDesign: (design) => parsed(module.writeDesign(JSON.stringify(design))),
     analyse: (text, sep) => parsed(module.analyse(text, sep)),
     balance: (text, readings, sep) => parsed(module.balance(text, JSON.stringify(readings), sep)),
-    ribTemplates: (text, settings, sep) => parsed(module.ribTemplates(text, JSON.stringify(settings), sep)),
+    ribTemplates: (text, settings, sep) =>
+      parsed(module.ribTemplates(text, JSON.stringify(settings), sep)),
     importAirfoil: (text, dat) => parsed(module.importAirfoil(text, dat)),
-    templatePlan: (text, settings, language, sep) => parsed(module.templatePlan(text, JSON.stringify(settings), language, sep)),
+    templatePlan: (text, settings, language, sep) =>
+      parsed(module.templatePlan(text, JSON.stringify(settings), language, sep)),
     paper: (language) => JSON.parse(module.paper(language)) as PaperResult,
     version: () => module.version(),
     inputForm: (sep) => {

@@ -50,7 +50,9 @@ export class Designer {
     });
     byId('panel-add').addEventListener('click', () => this.addPanel());
     byId('panels').addEventListener('click', (event) => {
-      const button = (event.target as HTMLElement).closest<HTMLButtonElement>('button[data-remove]');
+      const button = (event.target as HTMLElement).closest<HTMLButtonElement>(
+        'button[data-remove]',
+      );
       if (button) this.removePanel(Number(button.dataset.remove));
     });
   }
@@ -68,7 +70,9 @@ export class Designer {
 
   // The core's panel edits: a new panel after the last, one removed.
   private addPanel(): void {
-    this.panelEdit(this.state.core.addPanel(designText(this.state.design), this.state.design.panels.length - 1));
+    this.panelEdit(
+      this.state.core.addPanel(designText(this.state.design), this.state.design.panels.length - 1),
+    );
   }
 
   private removePanel(panel: number): void {
@@ -142,7 +146,9 @@ export class Designer {
   }
 
   private mayDiscard(): boolean {
-    return !this.state.unsaved || window.confirm('O projeto tem alterações não salvas. Descartá-las?');
+    return (
+      !this.state.unsaved || window.confirm('O projeto tem alterações não salvas. Descartá-las?')
+    );
   }
 
   // Opens a design file; a file that cannot be read changes nothing.
@@ -183,10 +189,14 @@ export class Designer {
     const refused = boxes?.problems[0];
     const written = refused ? undefined : this.state.core.writeDesign(this.state.design);
     if (!written?.ok) {
-      const why = refused ?? { key: written?.key ?? '', message: written ? written.reason || written.error : '' };
+      const why = refused ?? {
+        key: written?.key ?? '',
+        message: written ? written.reason || written.error : '',
+      };
       this.message = `Não foi possível salvar: ${why.message}`;
       this.render();
-      if (why.key) document.querySelector<HTMLElement>(`#design-form [data-field="${why.key}"]`)?.focus();
+      if (why.key)
+        document.querySelector<HTMLElement>(`#design-form [data-field="${why.key}"]`)?.focus();
       return;
     }
     const base = (this.state.design.name ?? '').trim().replace(/[\\/:*?"<>|]+/g, '-') || 'projeto';
@@ -215,7 +225,9 @@ export class Designer {
     this.renderAirfoilNames(boxes?.airfoils ?? []);
     this.renderPanels(design, boxes);
 
-    for (const box of document.querySelectorAll<HTMLInputElement | HTMLSelectElement>('#design-form [data-field]')) {
+    for (const box of document.querySelectorAll<HTMLInputElement | HTMLSelectElement>(
+      '#design-form [data-field]',
+    )) {
       const shown = boxes?.boxes[box.dataset.field!];
       const problem = shown?.problem || undefined;
       box.classList.toggle('invalid', problem !== undefined);
@@ -282,11 +294,25 @@ export class Designer {
         row.append(el('td', {}, el('input', attributes)));
       }
       row.append(
-        el('td', {}, el('button', { type: 'button', 'data-remove': String(panel), 'aria-label': `Remover painel ${panel}`, title: 'Remover painel' }, '×')),
+        el(
+          'td',
+          {},
+          el(
+            'button',
+            {
+              type: 'button',
+              'data-remove': String(panel),
+              'aria-label': `Remover painel ${panel}`,
+              title: 'Remover painel',
+            },
+            '×',
+          ),
+        ),
       );
       body.append(row);
     }
-    for (const button of body.querySelectorAll<HTMLButtonElement>('button[data-remove]')) button.disabled = !boxes?.canRemove;
+    for (const button of body.querySelectorAll<HTMLButtonElement>('button[data-remove]'))
+      button.disabled = !boxes?.canRemove;
     (byId('panel-add') as HTMLButtonElement).disabled = !boxes?.canAdd;
   }
 
@@ -295,7 +321,12 @@ export class Designer {
     list.classList.toggle('stale', !current);
     list.replaceChildren(
       ...analysis.lines.map((line) =>
-        el('div', { class: 'line', 'data-id': line.id, title: line.explanation }, el('dt', {}, line.label), el('dd', {}, line.value)),
+        el(
+          'div',
+          { class: 'line', 'data-id': line.id, title: line.explanation },
+          el('dt', {}, line.label),
+          el('dd', {}, line.value),
+        ),
       ),
     );
     const trim = byId('trim-box');
@@ -306,9 +337,12 @@ export class Designer {
     }
     trim.classList.toggle('stale', !current);
     const body = byId('trim-table').querySelector('tbody')!;
-    const cell = (value: unknown) => el('td', {}, value === null || value === undefined ? '—' : String(value));
+    const cell = (value: unknown) =>
+      el('td', {}, value === null || value === undefined ? '—' : String(value));
     body.replaceChildren(
-      ...analysis.trimTable.map((row) => el('tr', {}, cell(row.deflection), cell(row.alpha), cell(row.cl), cell(row.speed))),
+      ...analysis.trimTable.map((row) =>
+        el('tr', {}, cell(row.deflection), cell(row.alpha), cell(row.cl), cell(row.speed)),
+      ),
     );
   }
 }

@@ -52,7 +52,9 @@ async function start(): Promise<void> {
   // it waits until the browser is idle, so that typing into the calculator
   // is answered first.
   await new Promise<void>((next) =>
-    'requestIdleCallback' in window ? requestIdleCallback(() => next(), { timeout: 1000 }) : setTimeout(next, 0),
+    'requestIdleCallback' in window
+      ? requestIdleCallback(() => next(), { timeout: 1000 })
+      : setTimeout(next, 0),
   );
 
   keepLabelsLegible(byId<SVGSVGElement>('drawing'));

@@ -2,7 +2,15 @@
 // core after every change, kept in localStorage so that a reload (or a
 // closed tab) loses nothing, and each committed edit's design kept as its
 // text for undo and redo.
-import type { Analysis, Answer, Core, CoreError as Failure, Design, InputForm, Separator } from './core';
+import type {
+  Analysis,
+  Answer,
+  Core,
+  CoreError as Failure,
+  Design,
+  InputForm,
+  Separator,
+} from './core';
 
 export const kStorageKey = 'quellar.design';
 const kDirtyKey = 'quellar.unsaved';
