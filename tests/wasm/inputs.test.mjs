@@ -5,7 +5,7 @@ import { test } from 'node:test';
 
 import { addPanel, balanceAid, fixture, inputForm, startingDesign } from './core.mjs';
 
-const example = fixture('example.quellar');
+const example = fixture('asa-1200-dois-paineis.quellar');
 const textOf = (design) => JSON.stringify(design);
 
 test('typed texts: the one parse, the thousands-separator refusal, a refused value kept', () => {
