@@ -1,19 +1,32 @@
 #include "arguments.h"
 
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+
+#include "output.h"
+#include "quellar/numbers/decimal_text.h"
+#include "quellar/workshop/gcode.h"
+#include "quellar/workshop/hotwire_path.h"
+
 namespace quellar::cli {
 
-#define QUELLAR_CG_USAGE                           \
-  "Uso: quellar-cg RAIZ PONTA ENFLECHAMENTO\n"     \
-  "     quellar-cg --batch\n"                      \
-  "     quellar-cg --design ARQUIVO [--json]\n"    \
-  "     quellar-cg --export-avl ARQUIVO SAIDA\n"   \
-  "     quellar-cg --export-xflr5 ARQUIVO SAIDA\n" \
-  "     quellar-cg --export-dxf ARQUIVO SAIDA\n"   \
+#define QUELLAR_CG_USAGE                                      \
+  "Uso: quellar-cg RAIZ PONTA ENFLECHAMENTO\n"                \
+  "     quellar-cg --batch\n"                                 \
+  "     quellar-cg --design ARQUIVO [--json]\n"               \
+  "     quellar-cg --export-avl ARQUIVO SAIDA\n"              \
+  "     quellar-cg --export-xflr5 ARQUIVO SAIDA\n"            \
+  "     quellar-cg --export-dxf ARQUIVO SAIDA\n"              \
+  "     quellar-cg --export-gcode ARQUIVO SAIDA [OPÇÕES]\n" \
   "     quellar-cg --help | --version\n"
 
 const char kUsage[] = QUELLAR_CG_USAGE;
 
-const char kHelp[] = QUELLAR_CG_USAGE
+// The help with the G-code options' defaults (KERF and the others) for
+// HelpText to fill in.
+const char kHelpTemplate[] = QUELLAR_CG_USAGE
     "\n"
     "Diz onde fica o centro de gravidade (CG) de uma asa voadora trapezoidal,\n"
     "enflechada ou não. RAIZ e PONTA são as cordas da raiz e da ponta,\n"
@@ -48,6 +61,27 @@ const char kHelp[] = QUELLAR_CG_USAGE
     "             desenha o projeto ARQUIVO em 1:1, em milímetros, no arquivo DXF\n"
     "             SAIDA (AutoCAD 2000): a planta, a nervura de cada seção na sua\n"
     "             corda e torção, as marcas da CMA e do CG e os nomes das nervuras\n"
+    "  --export-gcode ARQUIVO SAIDA [OPÇÕES]\n"
+    "             grava o corte a fio quente do projeto ARQUIVO como programa\n"
+    "             G-code SAIDA para uma cortadeira de quatro eixos, como o diálogo\n"
+    "             do projetista; as opções, em qualquer lugar depois de\n"
+    "             --export-gcode, são os seus ajustes (entre colchetes, o valor\n"
+    "             sem a opção; números com o separador decimal do idioma ou \".\"):\n"
+    "    --panel N|all         o painel a cortar, ou todos da raiz para a ponta [all]\n"
+    "    --kerf MM             a largura que o fio derrete [KERF]\n"
+    "    --towers MM           a distância entre as torres [TOWERS]\n"
+    "    --offset MM           o bloco a partir da torre esquerda [OFFSET]\n"
+    "    --feed MM_POR_MIN     a velocidade do fio [FEED]\n"
+    "    --axes xyuv|xyza      as letras dos quatro eixos [AXES]\n"
+    "    --pivot FRAÇÃO        a fração da corda em torno da qual a torção gira,\n"
+    "                          0 o bordo de ataque, 1 o bordo de fuga [PIVOT]\n"
+    "    --points N            os pontos do contorno de cada perfil [POINTS]\n"
+    "    --lead-in MM          a entrada do fio atrás do bordo de fuga [LEAD_IN]\n"
+    "    --spar-slot POSIÇÃO:LARGURA:PROFUNDIDADE\n"
+    "                          o rasgo da longarina no intradorso: o seu meio\n"
+    "                          como fração da corda, largura e profundidade em mm\n"
+    "                          [nenhum]\n"
+    "    --mirrored            a outra metade da asa, a raiz na torre direita\n"
     "  --help     mostra esta ajuda e sai\n"
     "  --version  mostra a versão e sai\n"
     "\n"
@@ -84,6 +118,9 @@ Command ParseCommand(int argc, const char* const* argv) {
       command.design = argv[2];
       command.output = argv[3];
     }
+  } else if (argc >= 2 && std::string_view(argv[1]) == "--export-gcode") {
+    command.mode = Mode::kExportGcode;
+    command.gcode = std::span<const char* const>(argv + 2, static_cast<std::size_t>(argc - 2));
   } else if (argc == 4) {
     command.mode = Mode::kSingle;
     command.root = argv[1];
@@ -100,6 +137,36 @@ Command ParseCommand(int argc, const char* const* argv) {
     }
   }
   return command;
+}
+
+std::string HelpText() {
+  const HotwireSettings cut;
+  const GcodeSettings gcode;
+  const auto number = [](double value) { return FormatTrimmed(value, 3, NumberFormat{'.'}); };
+  const std::pair<const char*, std::string> defaults[] = {
+      {"[KERF]", number(cut.kerf)},
+      {"[TOWERS]", number(cut.tower_distance)},
+      {"[OFFSET]", number(cut.foam_offset)},
+      {"[FEED]", number(gcode.feed)},
+      {"[AXES]", gcode.axes == GcodeAxes::kXYZA ? "xyza" : "xyuv"},
+      {"[PIVOT]", number(cut.pivot)},
+      {"[POINTS]", std::to_string(cut.points)},
+      {"[LEAD_IN]", number(cut.lead_in)}};
+  std::string help = kHelpTemplate;
+  for (const auto& [name, value] : defaults) {
+    help.replace(help.find(name), std::string_view(name).size(), "[" + value + "]");
+  }
+  return help;
+}
+
+int ReportUsageError(std::string_view complaint) {
+  if (complaint.empty()) {
+    WriteAll(STDERR_FILENO, kUsage);
+  } else {
+    Complain(complaint);
+  }
+  WriteAll(STDERR_FILENO, "Veja 'quellar-cg --help'.\n");
+  return 2;
 }
 
 }  // namespace quellar::cli

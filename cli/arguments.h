@@ -1,6 +1,8 @@
 // The command line of quellar-cg.
 #pragma once
 
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace quellar::cli {
@@ -12,6 +14,7 @@ enum class Mode {
   kExportAvl,
   kExportXflr5,
   kExportDxf,
+  kExportGcode,
   kHelp,
   kVersion,
   kUsageError
@@ -29,6 +32,9 @@ struct Command {
   bool json = false;
   // The file to write; the exports only.
   std::string_view output;
+  // Everything after "--export-gcode"; kExportGcode only (ReadGcodeRequest
+  // reads it).
+  std::span<const char* const> gcode;
 };
 
 // Reads the arguments after the program name. "--batch", "--help" and
@@ -38,12 +44,19 @@ struct Command {
 // first argument "--design" wins over the rule that three arguments are
 // always the three values, whatever they look like. "--export-avl FILE OUT"
 // "--export-xflr5 FILE OUT" and "--export-dxf FILE OUT" (exactly three
-// arguments) write a design for the lattice programs or as a drawing. Anything else is a usage
-// error.
+// arguments) write a design for the lattice programs or as a drawing.
+// "--export-gcode" takes whatever follows it (the G-code's files and options,
+// read later). Anything else is a usage error.
 Command ParseCommand(int argc, const char* const* argv);
 
-// The usage summary and the full help text, each ending in a line break.
+// The usage summary and the full help text (with the G-code options'
+// defaults, the core's), each ending in a line break.
 extern const char kUsage[];
-extern const char kHelp[];
+std::string HelpText();
+
+// A usage error on standard error: "quellar-cg: COMPLAINT" or, when it is
+// empty, the usage summary, then where to read more. Returns 2, the exit
+// status of a usage error.
+int ReportUsageError(std::string_view complaint);
 
 }  // namespace quellar::cli

@@ -3,7 +3,9 @@
 #include <string>
 #include <variant>
 
+#include "arguments.h"
 #include "design.h"
+#include "gcode_options.h"
 #include "output.h"
 #include "quellar/files/avl_export.h"
 #if QUELLAR_WITH_DXF
@@ -11,6 +13,7 @@
 #endif
 #include "quellar/files/file_write.h"
 #include "quellar/files/xflr5_export.h"
+#include "quellar/workshop/gcode.h"
 
 namespace quellar::cli {
 namespace {
@@ -60,6 +63,21 @@ int RunExport(ExportKind kind, std::string_view design_path, std::string_view ou
     if (!Write(Beside(out_path, file.file_name), file.text)) return 1;
   }
   return Write(out, FormatXflr5Plane(loaded->design, loaded->analysis)) ? 0 : 1;
+}
+
+int RunGcodeExport(std::span<const char* const> arguments, NumberFormat format) {
+  const auto read = ReadGcodeRequest(arguments, format);
+  if (const auto* usage = std::get_if<std::string>(&read)) return ReportUsageError(*usage);
+  const GcodeRequest& request = std::get<GcodeRequest>(read);
+  const auto loaded = LoadDesign(request.design);
+  if (!loaded) return 1;
+  const auto program =
+      FormatHotwireGcode(loaded->design, request.panels, request.cut, request.gcode);
+  if (const auto* error = std::get_if<HotwireError>(&program)) {
+    Complain(std::string(request.design) + ": " + error->message);
+    return 1;
+  }
+  return Write(std::string(request.output), std::get<std::string>(program)) ? 0 : 1;
 }
 
 }  // namespace quellar::cli

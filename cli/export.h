@@ -2,7 +2,10 @@
 // design as the input of a lattice program, or as a drawing.
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "quellar/numbers/number_format.h"
 
 namespace quellar::cli {
 
@@ -23,5 +26,15 @@ enum class ExportKind { kAvl, kXflr5, kDxf };
 // "quellar-cg: PATH: MESSAGE" on standard error when the design cannot be
 // read or used, or a file cannot be written (PATH the file that failed).
 int RunExport(ExportKind kind, std::string_view design_path, std::string_view out_path);
+
+// quellar-cg --export-gcode: reads `arguments` (ReadGcodeRequest, numbers
+// in `format`), then the design as RunExport does, and writes the program
+// FormatHotwireGcode makes of it, the very text of the designer's hot-wire
+// dialog for the same settings, to OUT (WriteFileAtomically). Returns 0; 2
+// after the usage error when the arguments do not read; 1 after
+// "quellar-cg: PATH: MESSAGE" when the design cannot be read or used, the
+// core refuses the cut (PATH the design's, MESSAGE the core's reason) or
+// OUT cannot be written (PATH OUT).
+int RunGcodeExport(std::span<const char* const> arguments, NumberFormat format);
 
 }  // namespace quellar::cli

@@ -30,14 +30,14 @@ int main(int argc, char** argv) {
         return RunExport(ExportKind::kXflr5, command.design, command.output);
       case Mode::kExportDxf:
         return RunExport(ExportKind::kDxf, command.design, command.output);
+      case Mode::kExportGcode:
+        return RunGcodeExport(command.gcode, format);
       case Mode::kHelp:
-        return WriteStandardOutput(kHelp) ? 0 : 1;
+        return WriteStandardOutput(HelpText()) ? 0 : 1;
       case Mode::kVersion:
         return WriteStandardOutput("quellar-cg " QUELLAR_VERSION "\n") ? 0 : 1;
       case Mode::kUsageError:
-        WriteAll(STDERR_FILENO, kUsage);
-        WriteAll(STDERR_FILENO, "Veja 'quellar-cg --help'.\n");
-        return 2;
+        return ReportUsageError("");
     }
   } catch (const std::bad_alloc&) {
     ComplainOutOfMemory();

@@ -7,7 +7,6 @@
 #include "designer_window.h"
 #include "quellar/calculator/wing_cg.h"
 #include "quellar/numbers/extended.h"
-#include "quellar/numbers/parse_int32.h"
 #include "starting_designs.h"
 #include "toolkit/application.h"
 
@@ -15,18 +14,19 @@ namespace quellar {
 
 std::optional<CalculatorStart> DesignFromCalculatorTexts(const QString& root, const QString& tip,
                                                          const QString& sweep) {
-  std::int32_t values[3] = {};
-  const QString* texts[3] = {&root, &tip, &sweep};
-  for (int i = 0; i < 3; ++i) {
-    if (!TryParseInt32Text(texts[i]->toStdString(), &values[i])) return std::nullopt;
-  }
+  // Read as the calculator reads them (the core's DesignFromCalculatorTexts).
+  const std::optional<Design> design = quellar::DesignFromCalculatorTexts(
+      root.toStdString(), tip.toStdString(), sweep.toStdString());
+  if (!design) return std::nullopt;
+  const Planform& planform = design->planform;
+  const CgInputs inputs{static_cast<std::int32_t>(planform.root_chord),
+                        static_cast<std::int32_t>(planform.panels[0].tip_chord),
+                        static_cast<std::int32_t>(planform.panels[0].sweep)};
   // The calculator's own CGs for these numbers, as its window shows them.
-  const auto computed = TryComputeWingCGValues(CgInputs{values[0], values[1], values[2]});
+  const auto computed = TryComputeWingCGValues(inputs);
   const auto* cgs = std::get_if<CgOutputs>(&computed);
   if (cgs == nullptr) return std::nullopt;
-  Design design = designer::DesignFromCalculator(values[0], values[1], values[2]);
-  if (ValidatePlanform(design.planform)) return std::nullopt;
-  return CalculatorStart{design, CalculatorCgs{cgs->normal, RoundToDouble(cgs->forward)}};
+  return CalculatorStart{*design, CalculatorCgs{cgs->normal, RoundToDouble(cgs->forward)}};
 }
 
 designer::DesignerWindow& ShowWingDesigner(ui::Application& application,

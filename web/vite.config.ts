@@ -17,8 +17,7 @@ import { defineConfig, type Plugin } from 'vite';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const repo = resolve(here, '..');
-const coreModule =
-  process.env.QUELLAR_CORE_MJS ?? resolve(repo, 'build-wasm/web/quellar-core.mjs');
+const coreModule = process.env.QUELLAR_CORE_MJS ?? resolve(repo, 'build-wasm/web/quellar-core.mjs');
 const coreWasm = coreModule.replace(/\.mjs$/, '.wasm');
 const icons = ['quellar.svg', 'quellar-128.png'];
 
@@ -66,7 +65,9 @@ function classicScript(): Plugin {
     transformIndexHtml: {
       order: 'post',
       handler(html, context) {
-        const wasm = Object.values(context.bundle ?? {}).find((file) => file.fileName.endsWith('.wasm'));
+        const wasm = Object.values(context.bundle ?? {}).find((file) =>
+          file.fileName.endsWith('.wasm'),
+        );
         const preload = wasm
           ? `<link rel="preload" href="./${wasm.fileName}" as="fetch" type="application/wasm" crossorigin>\n    `
           : '';
@@ -103,7 +104,8 @@ function iconsAndServiceWorker(left: () => string): Plugin {
         for (const name of readdirSync(folder).sort()) {
           const path = join(folder, name);
           if (statSync(path).isDirectory()) walk(path);
-          else if (name !== 'sw.js' && relative(outDir, path) !== left()) files.push(relative(outDir, path));
+          else if (name !== 'sw.js' && relative(outDir, path) !== left())
+            files.push(relative(outDir, path));
         }
       };
       walk(outDir);

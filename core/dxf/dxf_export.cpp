@@ -105,7 +105,9 @@ std::variant<std::string, FileError> FormatDesignDxf(const Design& design,
   const bool read = in.good() || in.eof();
   in.close();
   std::filesystem::remove(path, error);
-  if (!read || text.empty())
+  // dxflib reports no failed write: a drawing cut short (a full disk, a
+  // file size limit) lacks the end-of-file record it writes last.
+  if (!read || !text.ends_with("\nEOF\n"))
     return FileError{"não foi possível gravar o desenho no arquivo temporário"};
   return text;
 }

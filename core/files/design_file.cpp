@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "quellar/wing/airfoil_dat.h"
+#include "quellar/wing/input_field.h"
 
 namespace quellar {
 namespace {
@@ -142,10 +143,32 @@ DesignFileError At(std::string_view text, std::size_t offset, const std::string&
   }
   error.message = "linha " + std::to_string(error.line) + ", coluna " +
                   std::to_string(error.column) + ": " + message;
+  error.reason = message;
   return error;
 }
 
-DesignFileError Nowhere(const std::string& message) { return {message, 0, 0}; }
+DesignFileError Nowhere(const std::string& message) { return {message, 0, 0, {}, {}, message}; }
+
+// A path as text: keys joined by ".", indices as "[i]" ("panels[1].span").
+std::string PathText(const Path& path) {
+  std::string text;
+  for (const PathStep& step : path) {
+    if (step.key.empty()) {
+      text += "[" + std::to_string(step.index) + "]";
+    } else {
+      if (!text.empty()) text += '.';
+      text += step.key;
+    }
+  }
+  return text;
+}
+
+// The error with the path of its value and the box that edits it.
+DesignFileError Named(DesignFileError error, const Path& path) {
+  error.path = PathText(path);
+  if (const auto id = InputIdOfPath(error.path)) error.field = InputKey(*id);
+  return error;
+}
 
 // Builds the tree like the library's own parser, but keeps where a syntax
 // error lies instead of throwing: the offset of the faulty byte, or of the
@@ -301,10 +324,11 @@ class Reader {
   }
 
  private:
-  static const Json& Required(const Json& object, const Path& path, const char* key,
+  static const Json& Required(const Json& object, Path path, const char* key,
                               const std::string& prefix) {
     const auto found = object.find(key);
     if (found == object.end()) {
+      path.push_back({key});
       throw Fault{prefix + "falta o campo " + Quoted(key), path, false};
     }
     return *found;
@@ -433,7 +457,9 @@ Json NumberValue(double value) {
 
 }  // namespace
 
-std::variant<Design, DesignFileError> ReadDesign(std::string_view text) {
+namespace {
+
+std::variant<Design, DesignFileError> Read(std::string_view text, bool validate) {
   if (text.size() > kMaxDesignFileSize) {
     return Nowhere("o arquivo tem mais de 1 MiB e não pode ser um projeto de asa");
   }
@@ -453,16 +479,25 @@ std::variant<Design, DesignFileError> ReadDesign(std::string_view text) {
                                                 : "o texto não é JSON válido");
     }
     Design design = Reader().Read(root);
+    if (!validate) return design;
     std::optional<DesignError> invalid = ValidatePlanform(design.planform);
     if (!invalid) invalid = ValidateDesignValues(design);
     if (invalid) throw Fault{invalid->message, PathOf(*invalid)};
     return design;
   } catch (const Fault& fault) {
-    if (!fault.placed) return Nowhere(fault.message);
-    return At(text, Locator(text).Find(fault.path), fault.message);
+    if (!fault.placed) return Named(Nowhere(fault.message), fault.path);
+    return Named(At(text, Locator(text).Find(fault.path), fault.message), fault.path);
   } catch (const std::exception&) {
     return Nowhere("o arquivo não pôde ser lido");  // memory, or a fault of this reader
   }
+}
+
+}  // namespace
+
+std::variant<Design, DesignFileError> ReadDesign(std::string_view text) { return Read(text, true); }
+
+std::variant<Design, DesignFileError> ReadDesignValues(std::string_view text) {
+  return Read(text, false);
 }
 
 std::string WriteDesign(const Design& design) {

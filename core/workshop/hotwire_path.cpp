@@ -392,4 +392,17 @@ std::variant<HotwireCut, HotwireError> PlanHotwireCut(const Design& design, int 
   return cut;
 }
 
+std::optional<SparSlot> ParseSparSlot(std::string_view text, NumberFormat format) {
+  double values[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t colon = text.find(':');
+    if ((i < 2) == (colon == std::string_view::npos)) return std::nullopt;
+    const auto value = ParseDecimal(text.substr(0, colon), format);
+    if (!value) return std::nullopt;
+    values[i] = *value;
+    text = i < 2 ? text.substr(colon + 1) : std::string_view();
+  }
+  return SparSlot{values[0], values[1], values[2]};
+}
+
 }  // namespace quellar

@@ -96,6 +96,18 @@ ensure_clang() {
   ensure_packages "$runtime"
 }
 
+# ensure_web_modules: web/'s npm packages as web/package-lock.json pins them
+# (npm ci, again only when the lock file has changed since).
+ensure_web_modules() {
+  (
+    cd "$QUELLAR_ROOT/web"
+    if ! cmp -s package-lock.json node_modules/.quellar-package-lock.json; then
+      npm ci --no-audit --no-fund >&2
+      cp package-lock.json node_modules/.quellar-package-lock.json
+    fi
+  )
+}
+
 build_jobs() { nproc 2>/dev/null || echo 2; }
 
 # configure_sanitized: configures build-san, the one tree built with clang

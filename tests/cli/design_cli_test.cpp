@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "fixtures.h"
 #include "quellar/files/design_file.h"
 #include "quellar/numbers/decimal_text.h"
 #include "quellar/wing/design.h"
@@ -20,38 +21,12 @@
 namespace quellar::testing {
 namespace {
 
-const char kExample[] = R"({
-  "format": "quellar-wing",
-  "version": 1,
-  "name": "Asa voadora 1200",
-  "root_chord": 250,
-  "panels": [ { "span": 500, "tip_chord": 150, "sweep": 150 },
-              { "span": 120.5, "tip_chord": 90, "sweep": 60 } ],
-  "static_margin": 8,
-  "units": "mm",
-  "balance": { "front_weight": 412, "front_position": 40, "rear_weight": 188, "rear_position": 220, "ballast_position": -60 }
-}
-)";
-
-// The documented version-2 example: airfoils (a reflexed section at the
-// tip), twist, an elevon, a flight weight and a design lift; it trims.
-const char kShaped[] = R"({
-  "format": "quellar-wing",
-  "version": 2,
-  "name": "Asa voadora 1200",
-  "root_chord": 250,
-  "root": { "airfoil": "NACA 23112", "twist": 0 },
-  "panels": [ { "span": 500, "tip_chord": 150, "sweep": 150,
-                "airfoil": "Reflexo 11", "twist": -2.5, "elevon": { "hinge": 0.80 } } ],
-  "static_margin": 10,
-  "units": "mm",
-  "flight_weight": 850,
-  "design_cl": 0.3,
-  "airfoils": { "Reflexo 11": { "coordinates": [
-    [1, 0], [0.75, 0.02], [0.5, 0.05], [0.25, 0.065], [0.1, 0.045], [0, 0],
-    [0.1, -0.025], [0.25, -0.03], [0.5, -0.035], [0.75, -0.024], [1, 0] ] } }
-}
-)";
+// The documented example with a second, short outer panel (1241 mm of
+// span) and a weighing, and the documented version-2 example: airfoils (a
+// reflexed section at the tip), twist, an elevon, a flight weight and a
+// design lift; it trims.
+const char kExample[] = "asa-1200-dois-paineis.quellar";
+const char kShaped[] = "shaped.quellar";
 
 // Writes `text` to a file of the test's own and returns its path.
 std::string WriteFile(const std::string& name, const std::string& text) {
@@ -82,8 +57,8 @@ TEST(CgDesign, PrintsTheCoreReportInTheLocale) {
   locale_t probe = newlocale(LC_NUMERIC_MASK, "pt_BR.UTF-8", nullptr);
   ASSERT_NE(probe, nullptr) << "the pt_BR.UTF-8 locale is missing; ./scripts/test generates it";
   freelocale(probe);
-  const std::string path = WriteFile("example.quellar", kExample);
-  const Analysed a = AnalyseInProcess(kExample);
+  const std::string path = fixtures::Path(kExample);
+  const Analysed a = AnalyseInProcess(fixtures::Read(kExample));
   for (const auto& [locale, separator] :
        {std::pair{"LC_ALL=pt_BR.UTF-8", ','}, std::pair{"LC_ALL=C", '.'}}) {
     SCOPED_TRACE(locale);
@@ -116,8 +91,8 @@ TEST(CgDesign, PrintsTheCoreReportInTheLocale) {
 // A version-2 design: the report has its airfoils, trim, speed, elevons and
 // Panknin's twist, the table at the end; the JSON the new keys.
 TEST(CgDesign, ShapedDesignReportsItsTrim) {
-  const std::string path = WriteFile("shaped.quellar", kShaped);
-  const Analysed a = AnalyseInProcess(kShaped);
+  const std::string path = fixtures::Path(kShaped);
+  const Analysed a = AnalyseInProcess(fixtures::Read(kShaped));
   const ProgramRun run = RunCg({"--design", path}, "LC_ALL=pt_BR.UTF-8");
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, FormatDesignReport(a.design, a.analysis, {','}));
@@ -164,8 +139,8 @@ TEST(CgDesign, ShapedDesignReportsItsTrim) {
 }
 
 TEST(CgDesign, JsonReadsBackToTheSameResults) {
-  const std::string path = WriteFile("example.quellar", kExample);
-  const Analysed a = AnalyseInProcess(kExample);
+  const std::string path = fixtures::Path(kExample);
+  const Analysed a = AnalyseInProcess(fixtures::Read(kExample));
   // The locale never changes the JSON.
   const ProgramRun run = RunCg({"--design", path, "--json"}, "LC_ALL=pt_BR.UTF-8");
   ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -207,7 +182,7 @@ struct BadCase {
 };
 
 TEST(CgDesign, FilesItCannotUseGiveOneLineAndExit1) {
-  std::string too_large = kExample;
+  std::string too_large = fixtures::Read(kExample);
   too_large.insert(1, std::string(kMaxDesignFileSize, ' '));
   const BadCase cases[] = {
       {"missing", ::testing::TempDir() + "quellar-design-cli-none.quellar", "o arquivo não existe"},

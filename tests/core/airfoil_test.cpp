@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "naca_sections.h"
 #include "quellar/wing/airfoil.h"
 #include "quellar/wing/airfoil_dat.h"
 #include "quellar/wing/naca.h"
@@ -187,27 +188,10 @@ TEST(ThinAirfoil, CamberSlopeFollowsTheFourDigitMeanLine) {
   EXPECT_EQ(CamberSlope(FlatPlate(), 0.5), 0);
 }
 
-// NACA 2412's mean line and thickness from their published formulas,
-// written here independently of the core: `per_side` + 1 cosine-spaced
-// stations per surface. The thickness is laid off across the chord, so that
-// the surfaces' mean at each x is the mean line itself and the nose is its
-// origin.
-struct Surfaces {
-  std::vector<AirfoilPoint> upper;  // leading to trailing edge
-  std::vector<AirfoilPoint> lower;
-};
-Surfaces Naca2412(int per_side) {
-  Surfaces s;
-  for (int k = 0; k <= per_side; ++k) {
-    const double x = (1 - std::cos(k * kPi / per_side)) / 2;
-    const double yc =
-        x < 0.4 ? 0.02 / 0.16 * (0.8 * x - x * x) : 0.02 / 0.36 * (0.2 + 0.8 * x - x * x);
-    const double yt = 0.6 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
-                             0.2843 * x * x * x - 0.1015 * x * x * x * x);
-    s.upper.push_back({x, yc + yt});
-    s.lower.push_back({x, yc - yt});
-  }
-  return s;
+// NACA 2412 at `per_side` + 1 cosine-spaced stations a surface, the
+// surfaces' mean at each x the mean line itself.
+fixtures::NacaSurfaces Naca2412(int per_side) {
+  return fixtures::NacaFourDigit(0.02, 0.4, 0.12, per_side);
 }
 
 std::string Line(double x, double y) {
@@ -224,15 +208,11 @@ std::string Selig(const std::vector<AirfoilPoint>& contour) {
   return text;
 }
 
-std::vector<AirfoilPoint> SeligOrder(const Surfaces& s) {
-  std::vector<AirfoilPoint> contour(s.upper.rbegin(), s.upper.rend());
-  contour.insert(contour.end(), s.lower.begin() + 1, s.lower.end());
-  return contour;
-}
+using fixtures::SeligOrder;
 
 TEST(AirfoilDat, CoordinatesGiveTheBuiltInThinAirfoilData) {
   const ThinAirfoilData built_in = ThinAirfoil(Named("NACA 2412"));
-  const Surfaces s = Naca2412(80);
+  const fixtures::NacaSurfaces s = Naca2412(80);
 
   // Lednicer: counts, the upper surface, the lower one, each from the nose.
   std::string lednicer = "NACA 2412 de teste\n\n81. 81.\n\n";
@@ -261,7 +241,7 @@ TEST(AirfoilDat, CoordinatesGiveTheBuiltInThinAirfoilData) {
 
 TEST(AirfoilDat, RefusesWhatIsNotAnAirfoilNamingTheLine) {
   // A small valid contour: 12 points, lines 2 to 13.
-  const Surfaces s = Naca2412(6);
+  const fixtures::NacaSurfaces s = Naca2412(6);
   const std::vector<AirfoilPoint> base = SeligOrder(s);
   ASSERT_EQ(Read(Selig(base)).contour.size(), 13u);
   auto with = [&](std::size_t index, double x, double y) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,20 +13,14 @@
 #include <variant>
 #include <vector>
 
+#include "fixtures.h"
+#include "naca_sections.h"
+
 namespace quellar {
 namespace {
 
-const char kExample[] = R"({
-  "format": "quellar-wing",
-  "version": 1,
-  "name": "Asa voadora 1200",
-  "root_chord": 250,
-  "panels": [ { "span": 500, "tip_chord": 150, "sweep": 150 } ],
-  "static_margin": 10,
-  "units": "mm",
-  "balance": { "front_weight": 412, "front_position": 40, "rear_weight": 188, "rear_position": 220, "ballast_position": -60 }
-}
-)";
+// The documented version-1 example, as the program writes it.
+std::string Example() { return fixtures::Read("asa-1200.quellar"); }
 
 // Version 2: sections, elevons, an imported airfoil, the flight weight and
 // the design lift.
@@ -85,7 +81,7 @@ void ExpectSameDesign(const Design& a, const Design& b) {
 }
 
 TEST(DesignFile, ReadsTheDocumentedExample) {
-  const Design d = ReadOk(kExample);
+  const Design d = ReadOk(Example());
   EXPECT_EQ(d.name, "Asa voadora 1200");
   EXPECT_EQ(d.planform.root_chord, 250);
   ASSERT_EQ(d.planform.panels.size(), 1u);
@@ -194,16 +190,8 @@ TEST(DesignFile, FlatPlateByNameAndVersion1WhenNothingNewer) {
 
 TEST(DesignFile, Version2RoundTripKeepsEveryBit) {
   // A contour of inexact doubles (a NACA 0012 at cosine stations).
-  std::vector<AirfoilPoint> contour;
-  constexpr int kSide = 40;
-  const auto thickness = [](double x) {
-    return 0.6 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x -
-                  0.1036 * x * x * x * x);
-  };
-  for (int k = kSide; k >= -kSide; --k) {
-    const double x = (1 - std::cos(std::abs(k) * 3.141592653589793 / kSide)) / 2;
-    contour.push_back({x, k >= 0 ? thickness(x) : -thickness(x)});
-  }
+  const std::vector<AirfoilPoint> contour =
+      fixtures::SeligOrder(fixtures::NacaFourDigit(0, 0, 0.12, 40));
   Design d;
   d.name = "Asa ção";
   d.planform.root_chord = 260.1;
@@ -265,31 +253,10 @@ TEST(DesignFile, WritesAStableTextThatReadsBack) {
   ExpectSameDesign(ReadOk(text), d);
   EXPECT_EQ(WriteDesign(ReadOk(text)), text);
 
-  // The example: fixed key order, two-space indent, whole numbers without a
-  // fraction, a final line break.
-  EXPECT_EQ(WriteDesign(ReadOk(kExample)), R"({
-  "format": "quellar-wing",
-  "version": 1,
-  "name": "Asa voadora 1200",
-  "root_chord": 250,
-  "panels": [
-    {
-      "span": 500,
-      "tip_chord": 150,
-      "sweep": 150
-    }
-  ],
-  "static_margin": 10,
-  "units": "mm",
-  "balance": {
-    "front_weight": 412,
-    "front_position": 40,
-    "rear_weight": 188,
-    "rear_position": 220,
-    "ballast_position": -60
-  }
-}
-)");
+  // The example, read from one line: fixed key order, two-space indent,
+  // whole numbers without a fraction, a final line break.
+  const std::string example = Example();
+  EXPECT_EQ(WriteDesign(ReadOk(nlohmann::json::parse(example).dump())), example);
   // Shortest round-trip digits.
   EXPECT_NE(text.find("\"tip_chord\": 0.30000000000000004"), std::string::npos) << text;
   EXPECT_NE(text.find("\"sweep\": -1e-07"), std::string::npos) << text;
@@ -484,7 +451,7 @@ TEST(DesignFile, MalformedFilesGiveOneClearError) {
 }
 
 TEST(DesignFile, RefusesMoreThanOneMebibyte) {
-  std::string text = kExample;
+  std::string text = Example();
   text.insert(1, std::string(kMaxDesignFileSize - text.size(), ' '));
   EXPECT_TRUE(std::holds_alternative<Design>(ReadDesign(text)));
   text.insert(1, " ");

@@ -286,7 +286,8 @@ TEST(ExactDecimal, ReadsMidpointsBetweenDoublesLikeFromChars) {
   check_around(1.0);
   check_around(std::nextafter(1.0, 0.0));
   check_around(9007199254740992.0);  // 2^53, where the spacing doubles
-  for (int i = 0, draws = testing::DrawCount(3000); i < draws && !::testing::Test::HasFailure(); ++i) {
+  for (int i = 0, draws = testing::DrawCount(3000); i < draws && !::testing::Test::HasFailure();
+       ++i) {
     double low = std::fabs(RandomDouble(rng));
     if (low == std::numeric_limits<double>::max()) continue;
     check_around(low);

@@ -20,10 +20,10 @@
 namespace quellar {
 namespace {
 
+using testing::DrawCount;
 using testing::FromHardware;
 using testing::Hex;
 using testing::kHardwareIsExtended;
-using testing::DrawCount;
 using testing::Seed;
 using testing::ToHardware;
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cfloat>
-#include <cmath>
 #include <cinttypes>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

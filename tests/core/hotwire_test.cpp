@@ -480,9 +480,20 @@ TEST(Hotwire, RefusesWhatCannotBeCut) {
       {"absurd kerf", "NACA 2412", Settings(12), 300, HotwireField::kKerf},
       {"NaN kerf", "NACA 2412", Settings(NAN), 300, HotwireField::kKerf},
       {"feed", "NACA 2412", Settings(0.8), 0, HotwireField::kFeed},
+      {"feed above the maximum", "NACA 2412", Settings(0.8), kMaxFeed * 1.0001,
+       HotwireField::kFeed},
+      {"NaN feed", "NACA 2412", Settings(0.8), NAN, HotwireField::kFeed},
+      {"a contour without thickness", "Chapa", Settings(0.8), 300, HotwireField::kAirfoil},
   };
+  // An imported section whose upper surface lies on its lower one: a valid
+  // airfoil with no area to cut around.
+  Design with_sheet = good;
+  for (const double x : {1.0, 0.75, 0.5, 0.25, 0.1, 0.0, 0.1, 0.25, 0.5, 0.75, 1.0}) {
+    with_sheet.airfoils["Chapa"].push_back({x, 0});
+  }
+  ASSERT_FALSE(ValidateDesignValues(with_sheet));
   for (const auto& c : cases) {
-    Design design = good;
+    Design design = with_sheet;
     design.planform.root.airfoil = c.root;
     GcodeSettings g;
     g.feed = c.feed;
@@ -495,6 +506,9 @@ TEST(Hotwire, RefusesWhatCannotBeCut) {
                 FormatHotwireGcode(OnePanel("", 0, "NACA 0012", 0), {1}, Settings(0.8), {}))
                 .message,
             "raiz: a placa plana não tem contorno para cortar; escolha um perfil");
+  with_sheet.planform.panels[0].tip.airfoil = "Chapa";
+  EXPECT_EQ(std::get<HotwireError>(FormatHotwireGcode(with_sheet, {1}, Settings(0.8), {})).message,
+            "ponta do painel 1: o contorno do perfil é degenerado");
 
   // The block between the towers, and the rest of the settings.
   const struct {
@@ -530,6 +544,28 @@ TEST(Hotwire, RefusesWhatCannotBeCut) {
     auto result = PlanHotwireCut(good, 1, s);
     ASSERT_TRUE(std::holds_alternative<HotwireError>(result)) << c.what;
     EXPECT_EQ(std::get<HotwireError>(result).field, c.field) << c.what;
+  }
+  // A slot's place and depth are refused for what they are, before any
+  // section is tried.
+  const std::string position = "rasgo da longarina: a posição deve estar entre 0 e 1 da corda";
+  const std::string depth = "rasgo da longarina: a profundidade deve ser maior que 0";
+  const std::string fit = "raiz: o rasgo da longarina não cabe no perfil";
+  const struct {
+    SparSlot slot;
+    const std::string& message;
+  } slots[] = {
+      {{0, 10, 4}, position},   {{1, 10, 4}, position},  {{-0.2, 10, 4}, position},
+      {{NAN, 10, 4}, position}, {{0.98, 10, 4}, fit},    {{0.3, 10, 0}, depth},
+      {{0.3, 10, -2}, depth},   {{0.3, 10, NAN}, depth},
+  };
+  for (const auto& c : slots) {
+    HotwireSettings s = Settings(0.8);
+    s.slot = c.slot;
+    SCOPED_TRACE(::testing::PrintToString(std::vector<double>{c.slot.position, c.slot.depth}));
+    auto result = PlanHotwireCut(good, 1, s);
+    ASSERT_TRUE(std::holds_alternative<HotwireError>(result));
+    EXPECT_EQ(std::get<HotwireError>(result).field, HotwireField::kSlot);
+    EXPECT_EQ(std::get<HotwireError>(result).message, c.message);
   }
   // The block touching either tower is still between them.
   HotwireSettings edge = Settings(0.8);

@@ -16,7 +16,8 @@ std::unique_ptr<designer::DesignerWindow> Show(const Design& design, NumberForma
   auto window = std::make_unique<designer::DesignerWindow>(design, format);
   window->show();
   window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window.get())) qWarning("the designer did not become active");
+  if (!QTest::qWaitForWindowActive(window.get(), 20000))
+    qWarning("the designer did not become active");
   return window;
 }
 

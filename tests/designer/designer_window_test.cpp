@@ -38,6 +38,7 @@
 #include "file_actions.h"
 #include "length_text.h"
 #include "margin_gauge.h"
+#include "naca_sections.h"
 #include "panel_table_model.h"
 #include "planform_widget.h"
 #include "quellar/files/design_file.h"
@@ -110,31 +111,14 @@ bool ParseDecimal(const QString& text) {
 }
 
 // A Selig coordinate file of a NACA four-digit section (maximum camber m
-// at p, thickness t, chords of unit length) from its published formulas,
-// `points` cosine-spaced stations a surface, named `name`.
+// at p, thickness t, chords of unit length), `points` cosine-spaced
+// stations a surface, named `name`.
 QByteArray NacaDat(const QByteArray& name, double m, double p, double t, int points = 40) {
-  struct Point {
-    double x, z;
-  };
-  std::vector<Point> upper, lower;
-  for (int i = 0; i <= points; ++i) {
-    const double x = (1 - std::cos(std::numbers::pi * i / points)) / 2;
-    const double thickness = 5 * t *
-                             (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
-                              0.2843 * x * x * x - 0.1036 * x * x * x * x);
-    const double camber = x < p ? m / (p * p) * (2 * p * x - x * x)
-                                : m / ((1 - p) * (1 - p)) * (1 - 2 * p + 2 * p * x - x * x);
-    const double slope = x < p ? 2 * m / (p * p) * (p - x) : 2 * m / ((1 - p) * (1 - p)) * (p - x);
-    const double angle = std::atan(slope);
-    upper.push_back({x - thickness * std::sin(angle), camber + thickness * std::cos(angle)});
-    lower.push_back({x + thickness * std::sin(angle), camber - thickness * std::cos(angle)});
-  }
   QByteArray text = name + "\n";
-  for (auto at = upper.rbegin(); at != upper.rend(); ++at)
-    text += QByteArray::number(at->x, 'f', 6) + " " + QByteArray::number(at->z, 'f', 6) + "\n";
-  for (std::size_t i = 1; i < lower.size(); ++i)
-    text += QByteArray::number(lower[i].x, 'f', 6) + " " + QByteArray::number(lower[i].z, 'f', 6) +
-            "\n";
+  for (const quellar::AirfoilPoint& at :
+       quellar::fixtures::SeligOrder(quellar::fixtures::NacaFourDigit(m, p, t, points))) {
+    text += QByteArray::number(at.x, 'f', 6) + " " + QByteArray::number(at.z, 'f', 6) + "\n";
+  }
   return text;
 }
 
@@ -164,43 +148,17 @@ class DesignerWindowTest : public QObject {
  private Q_SLOTS:
   void init() { QLocale::setDefault(QLocale::c()); }
 
-  // Typing a wing in, box by box and cell by cell, gives its results.
-  void inputsToResults_data() {
-    QTest::addColumn<QString>("root");
-    QTest::addColumn<QStringList>("panels");    // "span tip sweep" per panel
-    QTest::addColumn<QStringList>("expected");  // object name = text
-    QTest::addColumn<double>("np_percent");     // published NP, % of the MAC (0: none)
-    QTest::newRow("one swept panel")
-        << "300" << QStringList{"500 150 200"}
-        << QStringList{"resultSpan=1000.0 mm",
-                       "resultArea=22.50 dm²",
-                       "resultAspectRatio=4.44",
-                       "resultTaper=0.50",
-                       "resultMac=233.3 mm",
-                       "resultMacPosition=a 222.2 mm do centro, bordo de ataque em 88.9 mm",
-                       "resultNpGeometric=147.2 mm"}
-        << 0.0;
-    // Closed forms of a cranked wing: half area 129000 mm², MAC 29420/129,
-    // 25 % point 20555/129, aspect ratio 5.581.
-    QTest::newRow("cranked") << "300" << QStringList{"200 250 50", "400 120 250"}
-                             << QStringList{"resultSpan=1200.0 mm",   "resultArea=25.80 dm²",
-                                            "resultAspectRatio=5.58", "resultTaper=0.40",
-                                            "resultMac=228.1 mm",     "resultNpGeometric=159.3 mm"}
-                             << 0.0;
-    // A rectangular wing of aspect ratio 5: NP at 23.6 % of the chord.
-    QTest::newRow("rectangular") << "200" << QStringList{"500 200 0"}
-                                 << QStringList{"resultSpan=1000.0 mm", "resultArea=20.00 dm²",
-                                                "resultAspectRatio=5.00", "resultTaper=1.00",
-                                                "resultMac=200.0 mm"}
-                                 << 23.6;
-  }
+  // Typing a wing in, box by box and cell by cell, gives its results: one
+  // wing to show the wiring (planform_test and vortex_lattice_test check
+  // the numbers). The cranked wing's closed forms: half area 129000 mm²,
+  // MAC 29420/129, 25 % point 20555/129, aspect ratio 5.581.
   void inputsToResults() {
-    QFETCH(QString, root);
-    QFETCH(QStringList, panels);
-    QFETCH(QStringList, expected);
-    QFETCH(double, np_percent);
+    const QStringList panels{QStringLiteral("200 250 50"), QStringLiteral("400 120 250")};
+    const QStringList expected{"resultSpan=1200.0 mm",   "resultArea=25.80 dm²",
+                               "resultAspectRatio=5.58", "resultTaper=0.40",
+                               "resultMac=228.1 mm",     "resultNpGeometric=159.3 mm"};
     Window window = Show(KnownWing());
-    Type(Child<QLineEdit>(*window, "rootChordEdit"), root);
+    Type(Child<QLineEdit>(*window, "rootChordEdit"), QStringLiteral("300"));
     for (qsizetype row = 0; row < panels.size(); ++row) {
       if (row > 0) QTest::mouseClick(Child(*window, "addPanelButton"), Qt::LeftButton);
       const QStringList values = panels[row].split(QLatin1Char(' '));
@@ -218,13 +176,8 @@ class DesignerWindowTest : public QObject {
     const double np = percent.match(Result(*window, "resultNp")).captured(1).toDouble();
     const double cg = percent.match(Result(*window, "resultCg")).captured(1).toDouble();
     QVERIFY(std::abs(np - cg - 10) <= 0.11);
-    if (np_percent != 0)
-      QVERIFY2(std::abs(np - np_percent) <= 0.2, qPrintable(Result(*window, "resultNp")));
     // The drawing shows what was typed: twice the panels' spans.
-    double half_span = 0;
-    for (const QString& panel : panels)
-      half_span += panel.section(QLatin1Char(' '), 0, 0).toDouble();
-    QCOMPARE(Drawing(*window)->analysis()->geometry.span, 2 * half_span);
+    QCOMPARE(Drawing(*window)->analysis()->geometry.span, 1200.0);
   }
 
   // An invalid value turns its box red with the reason as tooltip and in the
@@ -309,6 +262,12 @@ class DesignerWindowTest : public QObject {
       QCOMPARE(cell.data(Qt::ToolTipRole).toString(), reason);
       QCOMPARE(cell.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 205, 205));
       QCOMPARE(cell.data(Qt::DisplayRole).toString(), text);
+      // Painted so too while it is the selected cell.
+      auto* view = Child<QTableView>(*window, "panelTable");
+      view->setCurrentIndex(cell);
+      const QImage painted = view->viewport()->grab().toImage();
+      const QPoint inside = view->visualRect(cell).topLeft() + QPoint(3, 3);
+      QCOMPARE(painted.pixelColor(inside * painted.devicePixelRatio()), QColor(255, 205, 205));
     } else {
       auto* edit = Child<QLineEdit>(*window, qPrintable(box));
       QCOMPARE(edit->toolTip(), reason);
@@ -331,6 +290,20 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(seen.size(), 1);
     QVERIFY(seen.front().text.contains(reason));
     QVERIFY(!QFile::exists(path));
+    // The focus goes to the box it names.
+    if (box.startsWith(QLatin1String("cell:"))) {
+      auto* view = Child<QTableView>(*window, "panelTable");
+      QCOMPARE(window->focusWidget(), view);
+      QCOMPARE(view->currentIndex().row(), box.section(QLatin1Char(':'), 1, 1).toInt());
+      QCOMPARE(view->currentIndex().column(), box.section(QLatin1Char(':'), 2, 2).toInt());
+    } else {
+      QWidget* focused = window->focusWidget();
+      QVERIFY(focused != nullptr);
+      QVERIFY2(focused->objectName() == box ||
+                   focused->parentWidget() == Child<QWidget>(*window, qPrintable(box)) ||
+                   focused == Child<QWidget>(*window, qPrintable(box))->parentWidget(),
+               qPrintable(focused->objectName()));
+    }
   }
 
   // Each change is one undo step with a readable text; Ctrl+Z and
@@ -797,54 +770,32 @@ class DesignerWindowTest : public QObject {
     QCOMPARE(settings.value(QStringLiteral("designer/recentFiles")).toStringList().value(0), path);
   }
 
-  // A failed save says why, keeps the changes and leaves the old file whole.
-  void failedSaveKeepsTheOldFile_data() {
-    QTest::addColumn<QString>("case_name");
-    QTest::newRow("the path is a folder") << "folder";
-    QTest::newRow("the folder does not exist") << "missing";
-    QTest::newRow("the disk is full") << "full";
-    if (geteuid() != 0) QTest::newRow("the folder is read-only") << "read-only";
-  }
+  // A failed save says why, keeps the changes and leaves the old file whole:
+  // one failure to show the wiring (file_io_test has the others).
   void failedSaveKeepsTheOldFile() {
-    QFETCH(QString, case_name);
     Window window = Show(KnownWing());
     Type(Child<QLineEdit>(*window, "rootChordEdit"), QStringLiteral("280"));
     const QString dir = ScratchDir();
-    QString path = dir + QStringLiteral("/asa.quellar");
+    const QString path = dir + QStringLiteral("/asa.quellar");
     const QByteArray old = "{ \"old\": true }\n";
-    if (case_name == QLatin1String("folder")) {
-      QVERIFY(QDir().mkpath(path));
-      WriteAll(path + QStringLiteral("/inside"), old);
-    } else if (case_name == QLatin1String("missing")) {
-      path = dir + QStringLiteral("/no/such/folder/asa.quellar");
-    } else {
-      WriteAll(path, old);
-    }
+    WriteAll(path, old);
+    // The disk is full: a file size limit of 8 bytes.
     rlimit saved_limit{};
     getrlimit(RLIMIT_FSIZE, &saved_limit);
-    if (case_name == QLatin1String("full")) {
-      std::signal(SIGXFSZ, SIG_IGN);
-      rlimit small{8, saved_limit.rlim_max};
-      setrlimit(RLIMIT_FSIZE, &small);
-    }
-    if (case_name == QLatin1String("read-only"))
-      QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small{8, saved_limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
     const auto boxes = AnswerBoxes([&] { QVERIFY(!window->SaveTo(path)); });
     setrlimit(RLIMIT_FSIZE, &saved_limit);
-    QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.front().text.startsWith(QStringLiteral("Não foi possível salvar")),
              qPrintable(boxes.front().text));
     QVERIFY(boxes.front().text.contains(QStringLiteral("O arquivo anterior não foi alterado.")));
     QVERIFY(window->isWindowModified());
     QVERIFY(window->document().file_path().isEmpty());
-    if (case_name == QLatin1String("folder")) {
-      QCOMPARE(ReadAll(path + QStringLiteral("/inside")).toUtf8(), old);
-    } else if (case_name != QLatin1String("missing")) {
-      QCOMPARE(ReadAll(path).toUtf8(), old);
-      QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
-               QStringList{QStringLiteral("asa.quellar")});
-    }
+    QCOMPARE(ReadAll(path).toUtf8(), old);
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("asa.quellar")});
   }
 
   // A file that cannot be read says why, with line and column, and changes

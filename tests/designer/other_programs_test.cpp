@@ -101,6 +101,7 @@ class OtherProgramsTest : public QObject {
     QTest::newRow("XFLR5") << "xml";
     QTest::newRow("DXF") << "dxf";
     QTest::newRow("G-code") << "gcode";
+    QTest::newRow("G-code as the dialog first opens") << "gcode-defaults";
   }
   void writesTheCoresBytes() {
     QFETCH(QString, kind);
@@ -127,6 +128,10 @@ class OtherProgramsTest : public QObject {
     } else if (kind == QLatin1String("dxf")) {
       boxes = Export(*window, "actionExportDxf", path);
       expected = std::get<std::string>(quellar::FormatDesignDxf(design, analysis));
+    } else if (kind == QLatin1String("gcode-defaults")) {
+      // The core's defaults, which quellar-cg --export-gcode takes too.
+      boxes = Export(*window, "actionExportHotwire", path);
+      expected = std::get<std::string>(quellar::FormatHotwireGcode(design, {}, {}, {}));
     } else {
       boxes = Export(*window, "actionExportHotwire", path, [](HotwireDialog* dialog) {
         Child<QLineEdit>(*dialog, "hotwireKerf")->setText(QStringLiteral("0,6"));

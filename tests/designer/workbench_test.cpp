@@ -831,8 +831,9 @@ class WorkbenchTest : public QObject {
     QCOMPARE(Child<QLabel>(*window, "balanceTotalWeight")->text(), QStringLiteral("—"));
   }
 
-  // A box typed before the weighing has begun keeps its text, and counts
-  // once the weights come.
+  // A box typed before the weighing has begun keeps its text; the weighing
+  // (and its verdict) waits until both supports' weights and positions are
+  // in, and the boxes left empty stay empty.
   void balanceTypedInAnyOrder() {
     auto window = Show(KnownWing());
     auto* ballast = Child<QLineEdit>(*window, "balanceBallastPosition");
@@ -841,9 +842,16 @@ class WorkbenchTest : public QObject {
     QCOMPARE(ballast->text(), QStringLiteral("-60"));
     Type(Child<QLineEdit>(*window, "balanceFrontWeight"), QStringLiteral("300"));
     QCOMPARE(ballast->text(), QStringLiteral("-60"));
-    QCOMPARE(window->document().design().balance->ballast_position, -60.0);
-    // The other boxes stay empty (read as 0) rather than filled in.
+    QVERIFY(!window->document().design().balance.has_value());
+    QVERIFY(Child<QLabel>(*window, "balanceBallast")
+                ->text()
+                .startsWith(QStringLiteral("pese o modelo")));
     QCOMPARE(Child<QLineEdit>(*window, "balanceRearWeight")->text(), QString());
+    Type(Child<QLineEdit>(*window, "balanceFrontPosition"), QStringLiteral("50"));
+    Type(Child<QLineEdit>(*window, "balanceRearWeight"), QStringLiteral("300"));
+    Type(Child<QLineEdit>(*window, "balanceRearPosition"), QStringLiteral("350"));
+    QCOMPARE(window->document().design().balance->ballast_position, -60.0);
+    QCOMPARE(Child<QLineEdit>(*window, "balanceBatteryWeight")->text(), QString());
   }
 
   // Positions follow the design's unit.

@@ -5,9 +5,12 @@
 
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <map>
 #include <numbers>
 #include <set>
@@ -220,6 +223,54 @@ TEST(DesignDxf, FlatPlateRibIsItsChordLine) {
     EXPECT_NEAR(rib.points[1].x - rib.points[0].x, chord * std::cos(twist), kTolerance);
     EXPECT_NEAR(rib.points[0].y - rib.points[1].y, chord * std::sin(twist), kTolerance);
   }
+}
+
+// dxflib writes to a file: the drawing goes through a temporary one, and a
+// temporary folder that is missing or takes no file, or a temporary file cut
+// short, is reported, not drawn.
+TEST(DesignDxf, TemporaryFileFailuresAreReported) {
+  Design design;
+  design.planform.root_chord = 200;
+  design.planform.panels = {Panel{400, 100, 80}};
+  const DesignAnalysis analysis = std::get<DesignAnalysis>(AnalyseDesign(design));
+  const char* const saved = std::getenv("TMPDIR");
+  const std::string before = saved ? saved : "";
+  const struct {
+    const char* folder;
+    const char* message;
+  } cases[] = {
+      {"/nonexistent/quellar-dxf", "não há pasta temporária para o desenho"},
+      // A folder of the kernel's, in which not even root creates a file.
+      {"/proc", "não foi possível criar o arquivo temporário do desenho"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    setenv("TMPDIR", c.folder, 1);
+    const auto drawing = FormatDesignDxf(design, analysis);
+    ASSERT_TRUE(std::holds_alternative<FileError>(drawing));
+    EXPECT_EQ(std::get<FileError>(drawing).message, c.message);
+  }
+  if (saved) {
+    setenv("TMPDIR", before.c_str(), 1);
+  } else {
+    unsetenv("TMPDIR");
+  }
+  EXPECT_TRUE(std::holds_alternative<std::string>(FormatDesignDxf(design, analysis)));
+
+  // A full disk: the temporary file stops growing at 1 KiB (writes past it
+  // fail rather than stop the process), and a drawing cut short is no
+  // drawing.
+  rlimit saved_limit{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved_limit), 0);
+  const auto saved_signal = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit small{1024, saved_limit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto cut_short = FormatDesignDxf(design, analysis);
+  setrlimit(RLIMIT_FSIZE, &saved_limit);
+  std::signal(SIGXFSZ, saved_signal);
+  ASSERT_TRUE(std::holds_alternative<FileError>(cut_short));
+  EXPECT_EQ(std::get<FileError>(cut_short).message,
+            "não foi possível gravar o desenho no arquivo temporário");
 }
 
 }  // namespace

@@ -17,18 +17,8 @@ require_x xdotool xclip xprop
 export XDG_CONFIG_HOME=$work/config
 
 design="$work/asa voadora.quellar"
-cat >"$design" <<'JSON'
-{
-  "format": "quellar-wing",
-  "version": 1,
-  "name": "Asa voadora 1200",
-  "root_chord": 250,
-  "panels": [ { "span": 200, "tip_chord": 220, "sweep": 60 },
-              { "span": 400, "tip_chord": 150, "sweep": 150 } ],
-  "static_margin": 10,
-  "units": "mm"
-}
-JSON
+# The documented example (root chord 250 mm), a copy the test may change.
+cp "$(dirname "${BASH_SOURCE[0]}")/../fixtures/asa-1200.quellar" "$design"
 
 LC_ALL=C "$app" "$design" 2>"$work/app.err" &
 app_pid=$!

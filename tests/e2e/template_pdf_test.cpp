@@ -19,39 +19,17 @@ namespace {
 constexpr double kPixelsPerMm = 10;  // pdftoppm -r 254
 constexpr int kDark = 100;           // gray level below which a pixel is ink
 
-// A 1.5 m wing of two panels; its outline fits one row of tiles on A4
-// (247 mm under the footer) and on Letter (229.4 mm).
-const char kWing[] = R"({
-  "format": "quellar-wing",
-  "version": 1,
-  "name": "Asa de teste 1500",
-  "root_chord": 210,
-  "panels": [
-    { "span": 300, "tip_chord": 180, "sweep": 20 },
-    { "span": 450, "tip_chord": 120, "sweep": 60 }
-  ],
-  "static_margin": 10,
-  "units": "mm"
+// A 1.5 m wing of two panels (tests/fixtures/asa-1500.quellar); its
+// outline fits one row of tiles on A4 (247 mm under the footer) and on
+// Letter (229.4 mm). The same wing with airfoils, washout and an elevon
+// (asa-1500-perfis.quellar, its root chord "210" replaced where a row
+// needs it) has rib pages; the 210 mm root rib is wider than a portrait A4
+// page's 190 mm.
+QByteArray Fixture(const char* name) {
+  QFile file(QStringLiteral(QUELLAR_FIXTURES "/") + QString::fromLatin1(name));
+  if (!file.open(QIODevice::ReadOnly)) qFatal("no fixture %s", name);
+  return file.readAll();
 }
-)";
-
-// The same wing with airfoils, washout and an elevon: its template has rib
-// pages. The 210 mm root rib is wider than a portrait A4 page's 190 mm.
-const char kWingWithAirfoils[] = R"({
-  "format": "quellar-wing",
-  "version": 2,
-  "name": "Asa de teste 1500",
-  "root_chord": 210,
-  "root": { "airfoil": "NACA 2412", "twist": 0 },
-  "panels": [
-    { "span": 300, "tip_chord": 180, "sweep": 20, "airfoil": "NACA 2412", "twist": -1 },
-    { "span": 450, "tip_chord": 120, "sweep": 60, "airfoil": "NACA 0012", "twist": -3,
-      "elevon": { "hinge": 0.75 } }
-  ],
-  "static_margin": 10,
-  "units": "mm"
-}
-)";
 
 struct Run {
   int exit_code = -1;
@@ -203,7 +181,7 @@ class TemplatePdfTest : public QObject {
     wing_ = dir_.filePath(QStringLiteral("asa.quellar"));
     QFile file(wing_);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kWing);
+    file.write(Fixture("asa-1500.quellar"));
     file.close();
     const Run cg = RunWithoutDisplay(QStringLiteral(QUELLAR_CG),
                                      {QStringLiteral("--design"), wing_, QStringLiteral("--json")});
@@ -350,7 +328,7 @@ class TemplatePdfTest : public QObject {
     QFETCH(int, root_chord);
     const QString wing = Write(
         QStringLiteral("perfis%1.quellar").arg(root_chord),
-        QByteArray(kWingWithAirfoils)
+        Fixture("asa-1500-perfis.quellar")
             .replace("\"root_chord\": 210", "\"root_chord\": " + QByteArray::number(root_chord)));
     const QString pdf = Export(QStringLiteral("nervuras%1.pdf").arg(root_chord),
                                {QStringLiteral("LC_PAPER=") + paper_locale}, wing);
@@ -417,7 +395,7 @@ class TemplatePdfTest : public QObject {
     QFETCH(QString, paper_locale);
     const QString wing =
         Write(QStringLiteral("pesada.quellar"),
-              QByteArray(kWingWithAirfoils)
+              Fixture("asa-1500-perfis.quellar")
                   .replace("\"static_margin\": 10",
                            "\"static_margin\": 6, \"flight_weight\": 800, \"design_cl\": 0.3"));
     const QStringList locale{QStringLiteral("LC_PAPER=") + paper_locale,
@@ -484,8 +462,8 @@ class TemplatePdfTest : public QObject {
     QTest::addColumn<QString>("says");  // once in the message
     QTest::addColumn<int>("status");
     const QStringList in_out{QStringLiteral("IN"), QStringLiteral("OUT")};
-    const QString wing = QString::fromLatin1(kWing);
-    const QString airfoils = QString::fromLatin1(kWingWithAirfoils);
+    const QString wing = QString::fromUtf8(Fixture("asa-1500.quellar"));
+    const QString airfoils = QString::fromUtf8(Fixture("asa-1500-perfis.quellar"));
     const auto with = [&](QStringList options) { return options << in_out; };
     QTest::newRow("missing output") << QStringList{QStringLiteral("IN")} << wing << "uso:" << 2;
     QTest::newRow("unknown option") << with({QStringLiteral("--pivot"), QStringLiteral("0.5")})

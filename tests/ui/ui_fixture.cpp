@@ -20,8 +20,11 @@ QString FocusName() {
   return focus != nullptr ? focus->objectName() : QString();
 }
 
+// A window manager under a loaded machine (the test run starts many X
+// sessions at once) can take seconds to hand a new window the focus; the
+// wait ends as soon as it has.
 bool BecomesActive(QWidget* window) {
-  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
+  return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 20000);
 }
 
 void ActivateMain() {

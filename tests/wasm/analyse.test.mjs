@@ -7,7 +7,7 @@ import { analyse, fileOf, fixture, native, nearlyEqual } from './core.mjs';
 
 const inches = fixture('shaped.quellar').replace('"units": "mm"', '"units": "in"');
 const designs = {
-  'a version-1 wing with a weighing': fixture('example.quellar'),
+  'a version-1 wing with a weighing': fixture('asa-1200-dois-paineis.quellar'),
   'a version-2 wing with an imported airfoil and an elevon': fixture('shaped.quellar'),
   'four panels with airfoils and elevons': fixture('four-panels.quellar'),
   'shown in inches': inches,
@@ -45,12 +45,12 @@ test('the lines and the trim table are the report\'s', () => {
     });
   }
   assert.equal(analyse(fixture('shaped.quellar'), '.').trimTable.length, 11);
-  assert.equal(analyse(fixture('example.quellar'), '.').trimTable.length, 0);
+  assert.equal(analyse(fixture('asa-1200-dois-paineis.quellar'), '.').trimTable.length, 0);
 });
 
 test('the geometry is the planform and its marks', () => {
   // Root 250; panels (span 500, tip 150, sweep 150) and (120.5, 90, 60).
-  const example = analyse(fixture('example.quellar'), ',');
+  const example = analyse(fixture('asa-1200-dois-paineis.quellar'), ',');
   const g = example.geometry;
   assert.deepEqual(g.outline,
                    [[0, 0], [150, 500], [210, 620.5], [300, 620.5], [300, 500], [250, 0]]);
@@ -84,5 +84,5 @@ test('an unusable design is quellar-cg\'s error, with the field the core names',
   assert.equal(got.field, 'panels');
   const unreadable = analyse('{', '.');
   assert.deepEqual([unreadable.ok, unreadable.line], [false, 1]);
-  assert.equal(analyse(fixture('example.quellar'), '').ok, false);
+  assert.equal(analyse(fixture('asa-1200-dois-paineis.quellar'), '').ok, false);
 });

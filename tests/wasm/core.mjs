@@ -24,9 +24,17 @@ export const ribTemplates = (text, settings, sep) =>
   JSON.parse(core.ribTemplates(text, JSON.stringify(settings), sep));
 export const importAirfoil = (text, dat) => JSON.parse(core.importAirfoil(text, dat));
 export const version = () => core.version();
+// The input model: a form of the module (what was typed into each box) and
+// the edits.
+export const inputForm = (sep) => new core.InputForm(sep);
+export const addPanel = (text, row) => JSON.parse(core.addPanel(text, row));
+export const removePanel = (text, row) => JSON.parse(core.removePanel(text, row));
+export const startingDesign = (root, tip, sweep) => JSON.parse(core.startingDesign(root, tip, sweep));
+export const balanceAid = (text, problem, sep) => JSON.parse(core.balanceAid(text, problem, sep));
 
+// A design of tests/fixtures/, which every suite shares.
 export const fixture = (name) =>
-  readFileSync(new URL(`fixtures/${name}`, import.meta.url), 'utf8');
+  readFileSync(new URL(`../fixtures/${name}`, import.meta.url), 'utf8');
 
 // The separator's locale for quellar-cg, which takes its numbers' format
 // from the environment.

@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import { fileOf, fixture, native, readDesign, writeDesign } from './core.mjs';
 
 test('a design read, edited as an object and written back is the canonical file', () => {
-  for (const name of ['example.quellar', 'shaped.quellar', 'four-panels.quellar']) {
+  for (const name of ['asa-1200-dois-paineis.quellar', 'shaped.quellar', 'four-panels.quellar']) {
     const text = fixture(name);
     const read = readDesign(text);
     assert.equal(read.ok, true, name);

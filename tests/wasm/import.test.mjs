@@ -18,7 +18,7 @@ const dat = (name) => `${name}
 0.75 -0.024
 1 0
 `;
-const example = fixture('example.quellar');
+const example = fixture('asa-1200-dois-paineis.quellar');
 
 test('the airfoil joins the design under its name, and the file reads in quellar-cg', () => {
   const got = importAirfoil(example, dat('Reflexo 12'));

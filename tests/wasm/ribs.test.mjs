@@ -107,7 +107,7 @@ test('a joint carries both panels\' marks; a flat wing has no contours', () => {
   // Two panels with elevons hinged at 75 and 80 %: their joint has both lines.
   assert.deepEqual(four.ribs[3].hinges.map((h) => [h.panel, h.fraction]), [[3, 0.75], [4, 0.8]]);
 
-  const flat = ribTemplates(fixture('example.quellar'), { pivot: 1 }, ',');
+  const flat = ribTemplates(fixture('asa-1200-dois-paineis.quellar'), { pivot: 1 }, ',');
   assert.equal(flat.contours, false);
   assert.deepEqual(flat.ribs.map((r) => [r.outline.length, r.marks.length]), [[0, 0], [0, 0], [0, 0]]);
 });

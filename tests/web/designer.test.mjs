@@ -137,7 +137,7 @@ describe('editing', () => {
       assert.equal(await page.getAttribute(box, 'aria-invalid'), 'true', field);
       const problem = await page.textContent('#design-problem');
       if (message) assert.equal(problem, message);
-      else assert.match(problem, /^raiz: o perfil “XYZ” não existe/);
+      else assert.match(problem, /^raiz: perfil desconhecido: “XYZ”/);
       assert.equal(await page.getAttribute(box, 'title'), problem);
       assert.equal(await outline(page), drawn, field);
       assert.equal(await page.getAttribute('#results', 'class'), 'stale');
@@ -191,6 +191,26 @@ describe('editing', () => {
     assert.equal(await page.inputValue('[data-field="panel.1.span"]'), '200');
     await context.close();
   });
+});
+
+test('the core\'s input rules on the page: every digit kept, the thousands separator refused, all problems counted, a refused save focuses its box', async () => {
+  const { context, page } = await openPage(browser, { url: designUrl });
+  await openFile(page, 'asa-1200.quellar');
+  await page.fill('[data-field="panel.1.elevon"]', '81,25');
+  await page.focus('[data-field="root_chord"]');
+  assert.equal(await page.inputValue('[data-field="panel.1.elevon"]'), '81,25');
+  assert.match((await downloaded(page, '#file-save')).text, /"hinge": 0.8125/);
+  await page.fill('[data-field="flight_weight"]', '1.200');
+  assert.match(await page.getAttribute('[data-field="flight_weight"]', 'title'), /^o peso em voo: “1\.200” tem um ponto onde ficaria um separador de milhar/);
+  await page.fill('[data-field="panel.1.twist"]', '30');
+  assert.equal(await page.getAttribute('[data-field="panel.1.twist"]', 'aria-invalid'), 'true');
+  assert.match(await page.textContent('#design-problem'), /^2 problemas: o peso em voo/);
+  assert.equal((await page.getAttribute('#design-problem', 'title')).split('\n').length, 2);
+  await page.focus('[data-field="root_chord"]');
+  await page.click('#file-save');
+  assert.match(await page.textContent('#design-problem'), /^Não foi possível salvar: o peso em voo: /);
+  assert.equal(await page.evaluate(() => document.activeElement?.dataset.field), 'flight_weight');
+  await context.close();
 });
 
 test('Novo asks before discarding changes, and starts from the calculator\'s numbers', async () => {

@@ -16,7 +16,8 @@ export const dist = resolve(process.env.QUELLAR_WEB_DIST ?? join(repo, 'web/dist
 export const quellarCg = resolve(process.env.QUELLAR_CG ?? join(repo, 'build/bin/quellar-cg'));
 // The desktop program, for the template's PDF the page's print must match.
 export const quellarApp = resolve(process.env.QUELLAR_APP ?? join(repo, 'build/bin/quellar'));
-export const fixture = (name) => join(here, 'fixtures', name);
+// The path of a design of tests/fixtures/, which every suite shares.
+export const fixture = (name) => join(here, '../fixtures', name);
 export const pageFileUrl = pathToFileURL(join(dist, 'index.html')).href;
 
 if (!existsSync(join(dist, 'index.html'))) throw new Error(`no built page in ${dist} (QUELLAR_WEB_DIST)`);

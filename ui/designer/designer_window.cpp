@@ -92,6 +92,7 @@ DesignerWindow::DesignerWindow(const Design& design, NumberFormat format, QWidge
   file_menu->setObjectName(QStringLiteral("fileMenu"));
   file_actions_ = new FileActions(this, presenter_, file_menu);
   file_actions_->SetSectionSource([this] { return inputs_->CurrentSection(); });
+  connect(file_actions_, &FileActions::refusedAt, this, &DesignerWindow::FocusField);
   connect(inputs_->import_button(), &QPushButton::clicked, file_actions_->import_airfoil_action(),
           &QAction::trigger);
   QMenu* edit_menu = menuBar()->addMenu(QStringLiteral("&Editar"));
@@ -155,9 +156,11 @@ void DesignerWindow::FitToScreen() {
 }
 
 void DesignerWindow::Refresh() {
-  const QStringList problems = presenter_->Problems();
-  const bool current = problems.isEmpty();
-  problem_label_->setText(current ? QString() : problems.front());
+  const std::vector<InputProblem> problems = presenter_->ProblemList();
+  const bool current = problems.empty();
+  // How many, the first in words, and every one in the tooltip.
+  problem_label_->setText(QString::fromStdString(ProblemSummary(problems)));
+  problem_label_->setToolTip(QString::fromStdString(ProblemListText(problems)));
   const Design shown = presenter_->ShownDesign();
   drawing_->SetContent(shown, presenter_->analysis(),
                        {presenter_->number_format(), shown.units, true, false});
@@ -179,6 +182,23 @@ bool DesignerWindow::SaveTo(const QString& path) { return file_actions_->SaveTo(
 bool DesignerWindow::StartNew(const Design& design) { return file_actions_->StartNew(design); }
 bool DesignerWindow::MaybeSave() { return file_actions_->MaybeSave(); }
 void DesignerWindow::EditFirstSpan() { inputs_->EditFirstSpan(); }
+
+void DesignerWindow::FocusField(FieldId field) {
+  QWidget* target = inputs_->ShowField(field);
+  if (target == nullptr) {
+    for (FieldEdit* edit : findChildren<FieldEdit*>()) {
+      if (edit->field() == field) target = edit;
+    }
+  }
+  if (target == nullptr) return;
+  // Every tab that holds it comes forward.
+  for (QWidget* page = target; page != nullptr; page = page->parentWidget()) {
+    QWidget* stack = page->parentWidget();
+    auto* tabs = stack != nullptr ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+    if (tabs != nullptr && tabs->indexOf(page) >= 0) tabs->setCurrentWidget(page);
+  }
+  target->setFocus(Qt::OtherFocusReason);
+}
 
 void DesignerWindow::closeEvent(QCloseEvent* event) {
   if (!MaybeSave()) {

@@ -49,6 +49,9 @@ class DesignerWindow : public QMainWindow {
   bool MaybeSave();
   // Puts the span cell of the first panel in edit mode, its text selected.
   void EditFirstSpan();
+  // Gives the focus to the box or cell of `field`, bringing its page (and
+  // section) forward; nothing for a field no box shows.
+  void FocusField(FieldId field);
 
  Q_SIGNALS:
   // After the window accepted a close (nothing unsaved, or the user chose).

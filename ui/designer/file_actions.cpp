@@ -164,6 +164,7 @@ bool FileActions::SaveTo(const QString& path) {
                          QStringLiteral("Não foi possível salvar “%1”.\n\n%2\n\nO arquivo anterior "
                                         "não foi alterado.")
                              .arg(QDir::toNativeSeparators(path), why));
+    if (!problems.isEmpty()) Q_EMIT refusedAt(presenter_->ProblemList().front().id);
     return false;
   }
   presenter_->document().MarkSaved(QFileInfo(path).absoluteFilePath());

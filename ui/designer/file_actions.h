@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+#include "quellar/wing/input_field.h"
+
 class QAction;
 class QMainWindow;
 class QMenu;
@@ -62,6 +64,11 @@ class FileActions : public QObject {
   bool ImportAirfoil(const QString& path);
   // Whether a dropped file is an airfoil's coordinate file (.dat).
   static bool IsAirfoilFile(const QString& path);
+
+ Q_SIGNALS:
+  // A save was refused for the value of `field`: the window takes the focus
+  // there.
+  void refusedAt(quellar::InputId field);
 
  private:
   void OpenWithDialog();

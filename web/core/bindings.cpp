@@ -16,6 +16,7 @@
 #include <variant>
 #include <vector>
 
+#include "answer.h"
 #include "quellar/calculator/wing_cg.h"
 #include "quellar/drawing/display_list.h"
 #include "quellar/files/design_file.h"
@@ -24,7 +25,9 @@
 #include "quellar/wing/airfoil_dat.h"
 #include "quellar/wing/balance.h"
 #include "quellar/wing/design.h"
+#include "quellar/wing/design_edits.h"
 #include "quellar/wing/design_report.h"
+#include "quellar/wing/input_field.h"
 #include "quellar/workshop/paper.h"
 #include "quellar/workshop/planform_drawing.h"
 #include "quellar/workshop/rib_drawing.h"
@@ -35,35 +38,7 @@
 namespace quellar::web {
 namespace {
 
-using Json = nlohmann::json;
-
-constexpr const char* kOutOfMemory = "memória insuficiente";
 constexpr const char* kBadSeparator = "o separador decimal deve ser \",\" ou \".\"";
-
-// The text of a JSON value; invalid UTF-8 in a string (a design's name
-// cannot hold any, but a calculator input can) becomes U+FFFD.
-std::string Text(const Json& value) {
-  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-std::string Failure(const std::string& message, Json extra = Json::object()) {
-  extra["ok"] = false;
-  extra["error"] = message;
-  return Text(extra);
-}
-
-// Runs `body`, which returns the result object text; whatever it throws
-// (only std::bad_alloc or a JSON library fault can) becomes a failure.
-template <typename Body>
-std::string Guarded(Body body) {
-  try {
-    return body();
-  } catch (const std::bad_alloc&) {
-    return Failure(kOutOfMemory);
-  } catch (const std::exception& error) {
-    return Failure(error.what());
-  }
-}
 
 std::optional<NumberFormat> FormatOf(const std::string& sep) {
   if (sep == ",") return NumberFormat{','};
@@ -111,7 +86,7 @@ const char* FieldName(DesignField field) {
     case DesignField::kFlightWeight:
       return "flight_weight";
     case DesignField::kDesignLift:
-      return "design_lift";
+      return "design_cl";
   }
   return "";
 }
@@ -187,11 +162,17 @@ Json DesignErrorJson(const DesignError& error) {
   Json extra = Json::object();
   if (error.field != DesignField::kNone) extra["field"] = FieldName(error.field);
   extra["panel"] = error.panel;
+  // The box that shows it, by its one identity ("panel.2.twist").
+  if (const auto box = InputOfError(error)) extra["key"] = InputKey(*box);
   return extra;
 }
 
 std::string FileFailure(const DesignFileError& error) {
-  return Failure(error.message, {{"line", error.line}, {"column", error.column}});
+  return Failure(error.message, {{"line", error.line},
+                                 {"column", error.column},
+                                 {"path", error.path},
+                                 {"key", error.field},
+                                 {"reason", error.reason}});
 }
 
 // A design read from its file text and analysed, or the failure's text.
@@ -384,9 +365,6 @@ std::variant<RibTemplateSettings, std::string> RibSettingsOf(const std::string& 
   }
   return r;
 }
-
-// The largest .dat file read, as the desktop reads it.
-constexpr std::size_t kMaxAirfoilFileSize = 1 << 20;
 
 }  // namespace
 
@@ -612,21 +590,10 @@ std::string ImportAirfoilText(const std::string& file_text, const std::string& d
   return Guarded([&] {
     auto read = ReadDesign(file_text);
     if (const auto* error = std::get_if<DesignFileError>(&read)) return FileFailure(*error);
-    if (dat_text.size() > kMaxAirfoilFileSize)
-      return Failure("o arquivo passa de 1 MiB: não é um arquivo de coordenadas de perfil");
-    auto airfoil = ReadAirfoilDat(dat_text);
-    if (const auto* error = std::get_if<AirfoilError>(&airfoil)) return Failure(error->message);
-    const Airfoil& found = std::get<Airfoil>(airfoil);
-    Design design = std::get<Design>(std::move(read));
-    // The same contour under its name again is the same airfoil; another
-    // takes the next free "Name (k)".
-    std::string name = found.name;
-    for (int copy = 2; design.airfoils.contains(name) && design.airfoils.at(name) != found.contour;
-         ++copy) {
-      name = found.name + " (" + std::to_string(copy) + ")";
-    }
-    design.airfoils[name] = found.contour;
-    return Text({{"ok", true}, {"name", name}, {"text", WriteDesign(design)}});
+    auto imported = ImportAirfoil(std::get<Design>(read), dat_text, -1, "perfil");
+    if (const auto* why = std::get_if<std::string>(&imported)) return Failure(*why);
+    const ImportedAirfoil& done = std::get<ImportedAirfoil>(imported);
+    return Text({{"ok", true}, {"name", done.name}, {"text", WriteDesign(done.design)}});
   });
 }
 

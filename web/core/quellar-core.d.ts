@@ -38,6 +38,76 @@ export interface QuellarCore {
   paper(language: string): string;
   // The program's version, e.g. "1.0.0" (plain text, not JSON).
   version(): string;
+
+  // The input model. A design goes in as its file's text (values the core
+  // refuses kept as they are) and comes out as the file's JSON object.
+  // InputForm keeps what was typed into each box; keys are the boxes' one
+  // identity: "root_chord", "design_cl", "panel.2.span", "root.twist",
+  // "balance.front_weight"…
+  InputForm: new (sep: string) => InputFormModule;
+  // PanelEditResult: the core's panel edits (after row `row`, 0-based;
+  // the row removed; the row moved by `by`).
+  addPanel(fileText: string, row: number): string;
+  removePanel(fileText: string, row: number): string;
+  movePanel(fileText: string, row: number, by: number): string;
+  // StartingDesignResult: the calculator's three texts as a new design, read
+  // as the calculator reads them (hexadecimal too), else the sample wing.
+  startingDesign(root: string, tip: string, sweep: string): string;
+  // BalanceAidResult: the balancing aid's lines; `weighingProblem` a refused
+  // weighing box's reason or "".
+  balanceAid(fileText: string, weighingProblem: string, sep: string): string;
+}
+
+export interface InputFormModule {
+  // EditResult: the design the text typed into box `key` makes.
+  edit(fileText: string, key: string, text: string): string;
+  // BoxesResult: every box's text and problem.
+  boxes(fileText: string): string;
+  forget(key: string): void;
+  forgetPanels(): void;
+  forgetWeighing(): void;
+  forgetAll(): void;
+}
+
+export interface EditResult {
+  ok: true;
+  changed: boolean;
+  design?: object; // when changed
+}
+
+export interface PanelEditResult extends EditResult {
+  selected?: number; // the row to select, 0-based
+}
+
+export interface BoxesResult {
+  ok: true;
+  boxes: Record<string, { text: string; problem: string }>;
+  problems: { key: string; message: string }[]; // key "" for none
+  summary: string; // the status line: "", the one problem, "3 problemas: …"
+  list: string; // every problem, one a line
+  airfoils: string[]; // a section's chooser
+  canAdd: boolean;
+  canRemove: boolean;
+}
+
+export interface StartingDesignResult {
+  ok: true;
+  design: object;
+  fromCalculator: boolean;
+}
+
+export interface BalanceAidResult {
+  ok: true;
+  measuredCg: string; // "—" when none
+  totalWeight: string;
+  margin: string;
+  target: string;
+  ballast: string; // the verdict: the advice, or why there is none
+  battery: string;
+  problem: boolean; // `ballast` says what is wrong
+  weighed: boolean; // a complete weighing of a valid design
+  gaugeMargin?: number; // the measured margin, % of the MAC
+  band: [number, number]; // the recommended margins, % of the MAC
 }
 
 export default function createQuellarCore(options?: object): Promise<QuellarCore>;
@@ -48,13 +118,18 @@ export interface Failure {
   // calculate: "root", "tip", "sweep" or "root_and_tip" (a zero divisor);
   // analyse and balance: the design field ("root_chord", "panels", "span",
   // "tip_chord", "sweep", "static_margin", "balance", "airfoil", "twist",
-  // "elevon", "flight_weight", "design_lift") when the core names one.
+  // "elevon", "flight_weight", "design_cl") when the core names one.
   field?: string;
-  kind?: "EConvertError" | "EZeroDivide" | "EInvalidOp";  // calculate
-  panel?: number;  // 1-based; 0 when the fault is not a panel's
-  line?: number;  // file errors: 1-based, 0 when the fault has no place
+  // The box the fault is about, by its identity ("panel.2.span"); a file
+  // fault's also "path" (its JSON path) and "reason" (the message without
+  // its line and column).
+  path?: string;
+  reason?: string;
+  kind?: 'EConvertError' | 'EZeroDivide' | 'EInvalidOp'; // calculate
+  panel?: number; // 1-based; 0 when the fault is not a panel's
+  line?: number; // file errors: 1-based, 0 when the fault has no place
   column?: number;
-  key?: string;  // balance: the reading that is not a number
+  key?: string; // the box's identity; balance: the reading that is not a number
 }
 
 export interface CalculateResult {
@@ -67,12 +142,12 @@ export interface CalculatorNotesResult {
   ok: true;
   normal: string;
   forward: string;
-  scope: string;  // estimates for a straight wing; the designer for the rest
+  scope: string; // estimates for a straight wing; the designer for the rest
 }
 
 export interface ReadDesignResult {
   ok: true;
-  design: object;  // the file's JSON object ("format", "version", ...)
+  design: object; // the file's JSON object ("format", "version", ...)
 }
 
 export interface WriteDesignResult {
@@ -96,30 +171,30 @@ export interface ResultLine {
 export type PlanPoint = [number, number];
 
 export interface Geometry {
-  units: "mm" | "in";  // the unit the design is shown in (numbers stay mm)
-  outline: PlanPoint[];  // right half: leading edge outward, trailing edge back
+  units: 'mm' | 'in'; // the unit the design is shown in (numbers stay mm)
+  outline: PlanPoint[]; // right half: leading edge outward, trailing edge back
   panelJoins: [PlanPoint, PlanPoint][];
-  elevons: [PlanPoint, PlanPoint, PlanPoint, PlanPoint][];  // hinge in, hinge out, TE out, TE in
+  elevons: [PlanPoint, PlanPoint, PlanPoint, PlanPoint][]; // hinge in, hinge out, TE out, TE in
   mac: [PlanPoint, PlanPoint];
   npGeometric: number;
   np: number;
   cg: number;
   cgForwardLimit: number;
   cgAftLimit: number;
-  cgBand: PlanPoint[];  // the range as an area within the right half's outline (mirror it for the left)
+  cgBand: PlanPoint[]; // the range as an area within the right half's outline (mirror it for the left)
   halfSpan: number;
   xMin: number;
   xMax: number;
   // The drawing's length labels ("187,5 mm"): mac, np, npGeometric, cg,
   // span, rootChord, tipChord.
-  labels: Record<"mac" | "np" | "npGeometric" | "cg" | "span" | "rootChord" | "tipChord", string>;
+  labels: Record<'mac' | 'np' | 'npGeometric' | 'cg' | 'span' | 'rootChord' | 'tipChord', string>;
 }
 
 export interface AnalyseResult {
   ok: true;
   lines: ResultLine[];
-  report: string;  // what quellar-cg --design prints
-  json: object;  // what quellar-cg --design --json prints
+  report: string; // what quellar-cg --design prints
+  json: object; // what quellar-cg --design --json prints
   trimTable: { deflection: string; alpha: string; cl: string; speed: string }[];
   // The trim plot (TrimPlotDrawing) and its sign convention in words
   // (TrimPlotCaption); null without elevons.
@@ -130,21 +205,34 @@ export interface AnalyseResult {
 // A display list (quellar/display_list.h, DisplayListJson): millimetres, y
 // down, painted in order.
 export interface DrawColour {
-  rgb: string;  // "#rrggbb"
+  rgb: string; // "#rrggbb"
   opacity: number;
 }
 export interface DrawStroke {
-  width: number;  // 0: a hairline
+  width: number; // 0: a hairline
   colour: DrawColour;
   dash: number[];
 }
 export type DisplayItem =
-  | { kind: "line"; layer: string; points: [number, number][]; closed: boolean; stroke: DrawStroke }
-  | { kind: "area"; layer: string; points: [number, number][]; fill: DrawColour; stroke: DrawStroke | null }
+  | { kind: 'line'; layer: string; points: [number, number][]; closed: boolean; stroke: DrawStroke }
   | {
-      kind: "text"; layer: string; text: string; at: [number, number]; size: number;
-      anchor: "start" | "middle" | "end"; baseline: "baseline" | "top" | "middle" | "bottom";
-      rotation: number; weight: "normal" | "bold"; colour: DrawColour;
+      kind: 'area';
+      layer: string;
+      points: [number, number][];
+      fill: DrawColour;
+      stroke: DrawStroke | null;
+    }
+  | {
+      kind: 'text';
+      layer: string;
+      text: string;
+      at: [number, number];
+      size: number;
+      anchor: 'start' | 'middle' | 'end';
+      baseline: 'baseline' | 'top' | 'middle' | 'bottom';
+      rotation: number;
+      weight: 'normal' | 'bold';
+      colour: DrawColour;
     };
 export interface DisplayList {
   bounds: [number, number, number, number] | null;
@@ -158,24 +246,24 @@ export interface BalanceReadings {
   rear_weight?: number;
   rear_position?: number;
   ballast_position?: number;
-  battery_weight?: number;  // 0: no battery move asked for
+  battery_weight?: number; // 0: no battery move asked for
 }
 
 export interface BalanceResult {
   ok: true;
-  lines: ResultLine[];  // weighing, ballast, battery (as the report has them)
-  ballast: string;  // the ballast advice
-  battery: string;  // the battery advice, "" when none was asked for
-  totalWeight: string;  // "600,0 g"
-  target: string;  // the CG for the chosen margin, "187,5 mm"
-  staticMargin: number;  // the chosen margin, % of the MAC
-  measuredCg?: string;  // with weight on the supports
-  measuredMargin?: number;  // % of the MAC, likewise
+  lines: ResultLine[]; // weighing, ballast, battery (as the report has them)
+  ballast: string; // the ballast advice
+  battery: string; // the battery advice, "" when none was asked for
+  totalWeight: string; // "600,0 g"
+  target: string; // the CG for the chosen margin, "187,5 mm"
+  staticMargin: number; // the chosen margin, % of the MAC
+  measuredCg?: string; // with weight on the supports
+  measuredMargin?: number; // % of the MAC, likewise
 }
 
 export interface RibSettings {
-  pivot: number;  // the chord fraction the twist turns about: 0 leading, 1 trailing edge
-  slot?: { position: number; width: number; depth: number };  // chord fraction, mm, mm
+  pivot: number; // the chord fraction the twist turns about: 0 leading, 1 trailing edge
+  slot?: { position: number; width: number; depth: number }; // chord fraction, mm, mm
 }
 
 // [x back from the leading edge before the twist, z up from the chord
@@ -183,67 +271,83 @@ export interface RibSettings {
 export type FacePoint = [number, number];
 
 export interface RibTemplate {
-  station: number;  // 0 the root, k panel k's outer section
-  name: string;  // "raiz", "junção 1", "ponta"
+  station: number; // 0 the root, k panel k's outer section
+  name: string; // "raiz", "junção 1", "ponta"
   airfoil: string;
   chord: number;
-  twist: number;  // degrees, leading edge up positive
-  outline: FacePoint[];  // closed; empty for the flat plate
-  leading: FacePoint;  // the chord line's ends, twisted
+  twist: number; // degrees, leading edge up positive
+  outline: FacePoint[]; // closed; empty for the flat plate
+  leading: FacePoint; // the chord line's ends, twisted
   trailing: FacePoint;
-  cgFromLeading: number;  // along the chord, negative ahead of the leading edge
+  cgFromLeading: number; // along the chord, negative ahead of the leading edge
   cg: FacePoint;
-  ticks: FacePoint[];  // every 10 mm of the chord from the leading edge
+  ticks: FacePoint[]; // every 10 mm of the chord from the leading edge
   hinges: { panel: number; fraction: number; lower: FacePoint; upper: FacePoint }[];
   // Numbered 1 to 9; the first set's numbers plain, a second set's "(k)".
-  marks: { panel: number; outerEnd: boolean; marks: { number: number; at: FacePoint; outward: FacePoint }[] }[];
-  caption: [string, string, string];  // the lines printed above the rib
-  extent: [number, number, number, number];  // left, top, right, bottom of the drawing, mm
-  drawing: DisplayList;  // the rib as the desktop prints it, in its drawing frame
+  marks: {
+    panel: number;
+    outerEnd: boolean;
+    marks: { number: number; at: FacePoint; outward: FacePoint }[];
+  }[];
+  caption: [string, string, string]; // the lines printed above the rib
+  extent: [number, number, number, number]; // left, top, right, bottom of the drawing, mm
+  drawing: DisplayList; // the rib as the desktop prints it, in its drawing frame
 }
-
 
 // The core's plan of the printed template (core/include/quellar/template_plan.h),
 // millimetres; a page's lists are in its printable area's frame (origin at its
 // top-left corner, inside the margin).
 export interface TemplatePlanResult {
   ok: true;
-  paper: 'A4' | 'letter';  // for CSS's @page
+  paper: 'A4' | 'letter'; // for CSS's @page
   landscape: boolean;
-  margin: number;  // on every side
-  printable: [number, number];  // width, height
-  window: [number, number];  // the drawing's part of a tiled page, from its top-left
+  margin: number; // on every side
+  printable: [number, number]; // width, height
+  window: [number, number]; // the drawing's part of a tiled page, from its top-left
   pages: number;
-  name: string;  // the design's name as the pages give it
+  name: string; // the design's name as the pages give it
   // The summary's pages: their words; on the first, how the pages go
   // together: the heading and map, and the note to wrap within its box (the
   // first page's drawing of the wing is the desktop's alone for now).
-  summary: { words: DisplayList; assembly?: DisplayList; note?: { text: string; box: [number, number, number, number]; size: number } }[];  // size: mm
+  summary: {
+    words: DisplayList;
+    assembly?: DisplayList;
+    note?: { text: string; box: [number, number, number, number]; size: number };
+  }[]; // size: mm
   // The half wing's tiles, in page order: the part of the wing's frame each
   // shows ([left, top, right, bottom]; x along the span, y back from the
   // root's leading edge), its neighbours' edges and registration marks, its
   // footer.
-  tiles: { name: string; window: [number, number, number, number]; edges: DisplayList; footer: DisplayList }[];
+  tiles: {
+    name: string;
+    window: [number, number, number, number];
+    edges: DisplayList;
+    footer: DisplayList;
+  }[];
   // The rib pages: each rib's index, where its frame's origin lands and
   // whether it is turned a quarter clockwise; a tiled rib's edges.
-  ribPages: { ribs: { rib: number; offset: [number, number]; turned: boolean }[]; edges: DisplayList | null; footer: DisplayList }[];
+  ribPages: {
+    ribs: { rib: number; offset: [number, number]; turned: boolean }[];
+    edges: DisplayList | null;
+    footer: DisplayList;
+  }[];
 }
 
 export interface PaperResult {
   ok: true;
-  name: 'A4' | 'letter';  // as CSS's @page names it
-  width: number;  // mm, portrait
+  name: 'A4' | 'letter'; // as CSS's @page names it
+  width: number; // mm, portrait
   height: number;
 }
 
 export interface RibTemplatesResult {
   ok: true;
-  contours: boolean;  // false when every section is the flat plate (no rib worth printing)
+  contours: boolean; // false when every section is the flat plate (no rib worth printing)
   ribs: RibTemplate[];
 }
 
 export interface ImportAirfoilResult {
   ok: true;
-  name: string;  // the name the airfoil was added under
-  text: string;  // the design file with it
+  name: string; // the name the airfoil was added under
+  text: string; // the design file with it
 }

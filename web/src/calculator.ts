@@ -67,18 +67,23 @@ export function setUpCalculator(core: Core, sep: Separator, storage: Storage | u
       const text = event.clipboardData?.getData('text/plain') ?? '';
       if (!/[\r\n]/.test(text)) return;
       event.preventDefault();
-      input.setRangeText(text.split(/[\r\n]/)[0], input.selectionStart ?? 0, input.selectionEnd ?? 0, 'end');
+      input.setRangeText(
+        text.split(/[\r\n]/)[0],
+        input.selectionStart ?? 0,
+        input.selectionEnd ?? 0,
+        'end',
+      );
       keep();
     });
   }
   go.disabled = false;
 }
 
-// The calculator's three boxes when they hold numbers that make a wing (a
-// new design starts from them).
-export function calculatorNumbers(): [number, number, number] | undefined {
-  const texts = ['calc-root', 'calc-tip', 'calc-sweep'].map((id) => byId<HTMLInputElement>(id).value.trim());
-  if (texts.some((text) => !/^[+-]?\d+$/.test(text))) return undefined;
-  const [root, tip, sweep] = texts.map(Number);
-  return root > 0 && tip > 0 ? [root, tip, sweep] : undefined;
+// The calculator's three boxes as typed (root, tip, sweep), for a new
+// design the core reads from them as the calculator does.
+export function calculatorTexts(): [string, string, string] {
+  const [root, tip, sweep] = ['calc-root', 'calc-tip', 'calc-sweep'].map(
+    (id) => byId<HTMLInputElement>(id).value,
+  );
+  return [root, tip, sweep];
 }

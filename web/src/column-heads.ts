@@ -4,7 +4,9 @@
 // its own head (style.css).
 export function keepColumnHeads(table: HTMLTableElement): void {
   const label = () => {
-    const heads = [...(table.tHead?.rows[0]?.cells ?? [])].map((cell) => cell.textContent?.trim() ?? '');
+    const heads = [...(table.tHead?.rows[0]?.cells ?? [])].map(
+      (cell) => cell.textContent?.trim() ?? '',
+    );
     for (const body of table.tBodies) {
       for (const row of body.rows) {
         [...row.cells].forEach((cell, column) => {
@@ -14,6 +16,10 @@ export function keepColumnHeads(table: HTMLTableElement): void {
       }
     }
   };
-  new MutationObserver(label).observe(table, { childList: true, subtree: true, characterData: true });
+  new MutationObserver(label).observe(table, {
+    childList: true,
+    subtree: true,
+    characterData: true,
+  });
   label();
 }

@@ -2,10 +2,29 @@
 // every call hands it strings and gets back a JSON object with "ok".
 import createQuellarCore from 'quellar-core';
 import { instantiateCore } from './wasm';
-import type { AnalyseResult, BalanceResult, CalculatorNotesResult, Failure, PaperResult, QuellarCore, RibSettings, RibTemplatesResult, TemplatePlanResult } from 'quellar-core';
+import type {
+  AnalyseResult,
+  BalanceAidResult,
+  BalanceResult,
+  BoxesResult,
+  CalculatorNotesResult,
+  Failure,
+  PaperResult,
+  QuellarCore,
+  RibSettings,
+  RibTemplatesResult,
+  TemplatePlanResult,
+} from 'quellar-core';
 
 export type Separator = ',' | '.';
-export type { ResultLine, Geometry, PlanPoint, RibSettings, RibTemplate, FacePoint } from 'quellar-core';
+export type {
+  ResultLine,
+  Geometry,
+  PlanPoint,
+  RibSettings,
+  RibTemplate,
+  FacePoint,
+} from 'quellar-core';
 
 // A refusal from the core: the sentence the desktop shows, and the field
 // (and panel) it names where it names one.
@@ -14,6 +33,8 @@ export type Answer<T> = ({ ok: true } & T) | Failure;
 export type Analysis = Omit<AnalyseResult, 'ok'>;
 export type BalanceAnswer = Omit<BalanceResult, 'ok'>;
 export type RibTemplates = Omit<RibTemplatesResult, 'ok'>;
+export type Boxes = Omit<BoxesResult, 'ok'>;
+export type BalanceAidTexts = Omit<BalanceAidResult, 'ok'>;
 export type TemplatePlan = Omit<TemplatePlanResult, 'ok'>;
 
 // The design as its file holds it (millimetres, grams, degrees).
@@ -51,7 +72,12 @@ export interface Design {
 }
 
 export interface Core {
-  calculate(root: string, tip: string, sweep: string, sep: Separator): Answer<{ normal: string; forward: string }>;
+  calculate(
+    root: string,
+    tip: string,
+    sweep: string,
+    sep: Separator,
+  ): Answer<{ normal: string; forward: string }>;
   calculatorNotes(): Answer<Omit<CalculatorNotesResult, 'ok'>>;
   readDesign(fileText: string): Answer<{ design: Design }>;
   writeDesign(design: Design): Answer<{ text: string }>;
@@ -59,10 +85,44 @@ export interface Core {
   balance(fileText: string, readings: Partial<Readings>, sep: Separator): Answer<BalanceAnswer>;
   ribTemplates(fileText: string, settings: RibSettings, sep: Separator): Answer<RibTemplates>;
   importAirfoil(fileText: string, datText: string): Answer<{ name: string; text: string }>;
-  templatePlan(fileText: string, settings: RibSettings, language: string, sep: Separator): Answer<TemplatePlan>;
+  templatePlan(
+    fileText: string,
+    settings: RibSettings,
+    language: string,
+    sep: Separator,
+  ): Answer<TemplatePlan>;
   // The customary paper of the browser's language.
   paper(language: string): Omit<PaperResult, 'ok'>;
   version(): string;
+  // The input model (see quellar-core.d.ts).
+  inputForm(sep: Separator): InputForm;
+  addPanel(fileText: string, row: number): Answer<Edited>;
+  removePanel(fileText: string, row: number): Answer<Edited>;
+  movePanel(fileText: string, row: number, by: number): Answer<Edited>;
+  startingDesign(
+    root: string,
+    tip: string,
+    sweep: string,
+  ): Answer<{ design: Design; fromCalculator: boolean }>;
+  balanceAid(fileText: string, weighingProblem: string, sep: Separator): Answer<BalanceAidTexts>;
+}
+
+// What an edit made: the design after it, when it changed the design.
+export interface Edited {
+  changed: boolean;
+  design?: Design;
+  selected?: number;
+}
+
+// The core's form: what was typed into each box (by its key), and every
+// box's text and problem.
+export interface InputForm {
+  edit(fileText: string, key: string, text: string): Answer<Edited>;
+  boxes(fileText: string): Answer<Boxes>;
+  forget(key: string): void;
+  forgetPanels(): void;
+  forgetWeighing(): void;
+  forgetAll(): void;
 }
 
 function parsed<T>(text: string): Answer<T> {
@@ -81,11 +141,29 @@ function wrap(module: QuellarCore): Core {
     writeDesign: (design) => parsed(module.writeDesign(JSON.stringify(design))),
     analyse: (text, sep) => parsed(module.analyse(text, sep)),
     balance: (text, readings, sep) => parsed(module.balance(text, JSON.stringify(readings), sep)),
-    ribTemplates: (text, settings, sep) => parsed(module.ribTemplates(text, JSON.stringify(settings), sep)),
+    ribTemplates: (text, settings, sep) =>
+      parsed(module.ribTemplates(text, JSON.stringify(settings), sep)),
     importAirfoil: (text, dat) => parsed(module.importAirfoil(text, dat)),
-    templatePlan: (text, settings, language, sep) => parsed(module.templatePlan(text, JSON.stringify(settings), language, sep)),
+    templatePlan: (text, settings, language, sep) =>
+      parsed(module.templatePlan(text, JSON.stringify(settings), language, sep)),
     paper: (language) => JSON.parse(module.paper(language)) as PaperResult,
     version: () => module.version(),
+    inputForm: (sep) => {
+      const form = new module.InputForm(sep);
+      return {
+        edit: (text, key, typed) => parsed(form.edit(text, key, typed)),
+        boxes: (text) => parsed(form.boxes(text)),
+        forget: (key) => form.forget(key),
+        forgetPanels: () => form.forgetPanels(),
+        forgetWeighing: () => form.forgetWeighing(),
+        forgetAll: () => form.forgetAll(),
+      };
+    },
+    addPanel: (text, row) => parsed(module.addPanel(text, row)),
+    removePanel: (text, row) => parsed(module.removePanel(text, row)),
+    movePanel: (text, row, by) => parsed(module.movePanel(text, row, by)),
+    startingDesign: (root, tip, sweep) => parsed(module.startingDesign(root, tip, sweep)),
+    balanceAid: (text, problem, sep) => parsed(module.balanceAid(text, problem, sep)),
   };
 }
 

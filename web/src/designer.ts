@@ -1,36 +1,21 @@
 // The wing designer: the design's boxes and panels table, the live drawing,
 // the results and the trim table, and the file commands (open by picker or
 // drop, save as a download, new, import an airfoil's .dat file).
-import type { Analysis, Design, Panel } from './core';
+import type { Analysis, Boxes, Design, Edited, Answer } from './core';
 import { byId, download, el } from './dom';
 import { paintDisplayList } from './display-list';
 import { drawPlanform } from './drawing';
-import { readTyped, setField, shownValue } from './fields';
 
-import { designText, newDesign, sampleDesign, type DesignState } from './state';
+import { designText, type DesignState } from './state';
 
-// The built-in sections the chooser lists (any NACA four- or five-digit name
-// can be typed as well).
-const kListedAirfoils = [
-  'placa plana',
-  'NACA 0012',
-  'NACA 2412',
-  'NACA 4412',
-  'NACA 23012',
-  'NACA 23112',
-  'NACA 25112',
-];
-const kMaxPanels = 16;
 const kPanelColumns = ['span', 'tip_chord', 'sweep', 'twist', 'elevon', 'airfoil'] as const;
 
 export interface DesignerOptions {
-  calculatorNumbers: () => [number, number, number] | undefined;
+  // The calculator's three boxes as typed: root, tip, sweep.
+  calculatorTexts: () => [string, string, string];
 }
 
 export class Designer {
-  // What was typed into a box that holds no value of the design (not a
-  // number): kept with its problem until it is corrected.
-  private typed = new Map<string, { text: string; problem: string }>();
   // The name of the file last opened or saved.
   private fileName: string | undefined;
   private message = '';
@@ -65,63 +50,40 @@ export class Designer {
     });
     byId('panel-add').addEventListener('click', () => this.addPanel());
     byId('panels').addEventListener('click', (event) => {
-      const button = (event.target as HTMLElement).closest<HTMLButtonElement>('button[data-remove]');
+      const button = (event.target as HTMLElement).closest<HTMLButtonElement>(
+        'button[data-remove]',
+      );
       if (button) this.removePanel(Number(button.dataset.remove));
     });
   }
 
+  // A box's text goes to the core's form; the design it makes is current.
   private edit(key: string, text: string): void {
     this.message = '';
-    if (key === 'name') {
-      this.state.edit((d) => {
-        if (text === '') delete d.name;
-        else d.name = text;
-      }, key);
-      return;
-    }
     if (key === 'units') {
-      this.typed.clear();
+      this.state.form.forgetAll();
       this.state.edit((d) => (d.units = text === 'in' ? 'in' : 'mm'));
       return;
     }
-    if (key.endsWith('airfoil')) {
-      const name = text.trim();
-      this.state.edit((d) => {
-        const panel = key.startsWith('panel.') ? d.panels[Number(key.split('.')[1]) - 1] : (d.root ??= {});
-        if (name === '' || name === 'placa plana') delete panel.airfoil;
-        else panel.airfoil = name;
-      }, key);
-      return;
-    }
-    const typed = readTyped(this.state.design, key, text);
-    if (typed.problem) {
-      this.typed.set(key, { text, problem: typed.problem });
-      this.render();
-      return;
-    }
-    this.typed.delete(key);
-    this.state.edit((d) => setField(d, key, typed.value), key);
+    if (!this.state.type(key, text)) this.render();
   }
 
+  // The core's panel edits: a new panel after the last, one removed.
   private addPanel(): void {
-    if (this.state.design.panels.length >= kMaxPanels) return;
-    this.state.edit((d) => {
-      const last = d.panels[d.panels.length - 1];
-      // A new panel's tip takes the airfoil, twist and elevon of the panel it
-      // follows.
-      const panel: Panel = { span: last.span, tip_chord: last.tip_chord, sweep: last.sweep };
-      if (last.airfoil !== undefined) panel.airfoil = last.airfoil;
-      if (last.twist !== undefined) panel.twist = last.twist;
-      if (last.elevon) panel.elevon = { ...last.elevon };
-      d.panels.push(panel);
-    });
+    this.panelEdit(
+      this.state.core.addPanel(designText(this.state.design), this.state.design.panels.length - 1),
+    );
   }
 
   private removePanel(panel: number): void {
-    if (this.state.design.panels.length <= 1) return;
-    // Typed texts of the panels after it would land on the wrong panel.
-    for (const key of [...this.typed.keys()]) if (key.startsWith('panel.')) this.typed.delete(key);
-    this.state.edit((d) => d.panels.splice(panel - 1, 1));
+    this.panelEdit(this.state.core.removePanel(designText(this.state.design), panel - 1));
+  }
+
+  private panelEdit(edited: Answer<Edited>): void {
+    if (!edited.ok || !edited.changed || !edited.design) return;
+    // Typed texts of the panels would land on the wrong panel.
+    this.state.form.forgetPanels();
+    this.state.change(edited.design);
   }
 
   // Desfazer and Refazer, and Ctrl+Z / Ctrl+Shift+Z (Ctrl+Y too) while the
@@ -130,7 +92,6 @@ export class Designer {
     const step = (redo: boolean) => {
       const active = document.activeElement;
       if (active instanceof HTMLElement && active.closest('#design-form')) active.blur();
-      this.typed.clear();
       this.message = '';
       if (!(redo ? this.state.redo() : this.state.undo())) this.render();
     };
@@ -156,10 +117,8 @@ export class Designer {
     byId('file-save').addEventListener('click', () => this.save());
     byId('file-new').addEventListener('click', () => {
       if (!this.mayDiscard()) return;
-      const numbers = this.options.calculatorNumbers();
       this.fileName = undefined;
-      this.typed.clear();
-      this.state.set(numbers ? newDesign(...numbers) : sampleDesign(), false);
+      this.state.set(this.state.startingDesign(...this.options.calculatorTexts()), false);
     });
     byId('copy-results').addEventListener('click', () => {
       const answer = this.state.answer;
@@ -187,7 +146,9 @@ export class Designer {
   }
 
   private mayDiscard(): boolean {
-    return !this.state.unsaved || window.confirm('O projeto tem alterações não salvas. Descartá-las?');
+    return (
+      !this.state.unsaved || window.confirm('O projeto tem alterações não salvas. Descartá-las?')
+    );
   }
 
   // Opens a design file; a file that cannot be read changes nothing.
@@ -202,7 +163,6 @@ export class Designer {
     if (!this.mayDiscard()) return;
     this.fileName = file.name;
     this.message = '';
-    this.typed.clear();
     this.state.set(read.design, false);
   }
 
@@ -222,12 +182,21 @@ export class Designer {
     this.state.set(read.design);
   }
 
-  // Offers the design's file, written by the core's one writer.
+  // Offers the design's file, written by the core's one writer; a refused
+  // value is named in words and its box takes the focus.
   save(): void {
-    const written = this.state.core.writeDesign(this.state.design);
-    if (!written.ok) {
-      this.message = `Não foi possível salvar: ${written.error}`;
+    const boxes = this.boxes();
+    const refused = boxes?.problems[0];
+    const written = refused ? undefined : this.state.core.writeDesign(this.state.design);
+    if (!written?.ok) {
+      const why = refused ?? {
+        key: written?.key ?? '',
+        message: written ? written.reason || written.error : '',
+      };
+      this.message = `Não foi possível salvar: ${why.message}`;
       this.render();
+      if (why.key)
+        document.querySelector<HTMLElement>(`#design-form [data-field="${why.key}"]`)?.focus();
       return;
     }
     const base = (this.state.design.name ?? '').trim().replace(/[\\/:*?"<>|]+/g, '-') || 'projeto';
@@ -238,6 +207,12 @@ export class Designer {
     this.state.saved();
   }
 
+  // The core's texts and problems of every box, for the current design.
+  private boxes(): Boxes | undefined {
+    const boxes = this.state.form.boxes(designText(this.state.design));
+    return boxes.ok ? boxes : undefined;
+  }
+
   // Shows the design, its problems, drawing and results.
   render(): void {
     const { design, answer } = this.state;
@@ -246,33 +221,30 @@ export class Designer {
     for (const head of document.querySelectorAll<HTMLElement>('#panels th.unit-head')) {
       head.textContent = `${head.dataset.head} (${units})`;
     }
-    this.renderAirfoilNames(design);
-    this.renderPanels(design);
+    const boxes = this.boxes();
+    this.renderAirfoilNames(boxes?.airfoils ?? []);
+    this.renderPanels(design, boxes);
 
-    // The core's refusal points at a field: that box shows it too.
-    const problems = new Map<string, string>();
-    for (const [key, typed] of this.typed) problems.set(key, typed.problem);
-    const refused = this.state.problem;
-    if (refused?.key && !problems.has(refused.key)) problems.set(refused.key, refused.message);
-
-    for (const box of document.querySelectorAll<HTMLInputElement | HTMLSelectElement>('#design-form [data-field]')) {
-      const key = box.dataset.field!;
-      const problem = problems.get(key);
+    for (const box of document.querySelectorAll<HTMLInputElement | HTMLSelectElement>(
+      '#design-form [data-field]',
+    )) {
+      const shown = boxes?.boxes[box.dataset.field!];
+      const problem = shown?.problem || undefined;
       box.classList.toggle('invalid', problem !== undefined);
       box.setAttribute('aria-invalid', String(problem !== undefined));
       box.title = problem ?? '';
-      if (document.activeElement === box) continue;
-      if (this.typed.has(key)) box.value = this.typed.get(key)!.text;
-      else box.value = this.shown(design, key);
+      if (document.activeElement === box || !shown) continue;
+      box.value = shown.text;
     }
 
-    const firstProblem = [...problems.values()][0] ?? refused?.message ?? '';
+    // How many problems, the first in words; every one in the tooltip.
     const status = byId('design-problem');
-    status.textContent = this.message || firstProblem;
+    status.textContent = this.message || (boxes?.summary ?? '');
+    status.title = this.message ? '' : (boxes?.list ?? '');
     status.classList.toggle('shown', status.textContent !== '');
 
     const good = this.state.good;
-    const current = answer.ok && this.typed.size === 0;
+    const current = answer.ok && (boxes?.problems.length ?? 0) === 0;
     byId('view-projeto').dataset.current = String(current);
     if (good) {
       drawPlanform(byId<SVGSVGElement>('drawing'), good.analysis.geometry, this.sep);
@@ -283,17 +255,7 @@ export class Designer {
     document.title = `${design.name ? design.name + ' — ' : ''}Quellar${this.state.unsaved ? ' *' : ''}`;
   }
 
-  private shown(design: Design, key: string): string {
-    if (key === 'name') return design.name ?? '';
-    if (key === 'units') return design.units === 'in' ? 'in' : 'mm';
-    if (key === 'root.airfoil') return design.root?.airfoil ?? '';
-    const match = /^panel\.(\d+)\.airfoil$/.exec(key);
-    if (match) return design.panels[Number(match[1]) - 1]?.airfoil ?? '';
-    return shownValue(design, key, this.sep);
-  }
-
-  private renderAirfoilNames(design: Design): void {
-    const names = [...kListedAirfoils, ...Object.keys(design.airfoils ?? {})];
+  private renderAirfoilNames(names: string[]): void {
     const list = byId('airfoil-names');
     if (list.dataset.names === names.join('\n')) return;
     list.dataset.names = names.join('\n');
@@ -302,7 +264,7 @@ export class Designer {
 
   // One row a panel; rows are made or dropped only when the count changes,
   // so that a box being typed in keeps its focus.
-  private renderPanels(design: Design): void {
+  private renderPanels(design: Design, boxes: Boxes | undefined): void {
     const body = byId('panels').querySelector('tbody')!;
     const count = design.panels.length;
     while (body.rows.length > count) body.deleteRow(-1);
@@ -332,12 +294,26 @@ export class Designer {
         row.append(el('td', {}, el('input', attributes)));
       }
       row.append(
-        el('td', {}, el('button', { type: 'button', 'data-remove': String(panel), 'aria-label': `Remover painel ${panel}`, title: 'Remover painel' }, '×')),
+        el(
+          'td',
+          {},
+          el(
+            'button',
+            {
+              type: 'button',
+              'data-remove': String(panel),
+              'aria-label': `Remover painel ${panel}`,
+              title: 'Remover painel',
+            },
+            '×',
+          ),
+        ),
       );
       body.append(row);
     }
-    for (const button of body.querySelectorAll<HTMLButtonElement>('button[data-remove]')) button.disabled = count <= 1;
-    (byId('panel-add') as HTMLButtonElement).disabled = count >= kMaxPanels;
+    for (const button of body.querySelectorAll<HTMLButtonElement>('button[data-remove]'))
+      button.disabled = !boxes?.canRemove;
+    (byId('panel-add') as HTMLButtonElement).disabled = !boxes?.canAdd;
   }
 
   private renderResults(analysis: Analysis, current: boolean): void {
@@ -345,7 +321,12 @@ export class Designer {
     list.classList.toggle('stale', !current);
     list.replaceChildren(
       ...analysis.lines.map((line) =>
-        el('div', { class: 'line', 'data-id': line.id, title: line.explanation }, el('dt', {}, line.label), el('dd', {}, line.value)),
+        el(
+          'div',
+          { class: 'line', 'data-id': line.id, title: line.explanation },
+          el('dt', {}, line.label),
+          el('dd', {}, line.value),
+        ),
       ),
     );
     const trim = byId('trim-box');
@@ -356,9 +337,12 @@ export class Designer {
     }
     trim.classList.toggle('stale', !current);
     const body = byId('trim-table').querySelector('tbody')!;
-    const cell = (value: unknown) => el('td', {}, value === null || value === undefined ? '—' : String(value));
+    const cell = (value: unknown) =>
+      el('td', {}, value === null || value === undefined ? '—' : String(value));
     body.replaceChildren(
-      ...analysis.trimTable.map((row) => el('tr', {}, cell(row.deflection), cell(row.alpha), cell(row.cl), cell(row.speed))),
+      ...analysis.trimTable.map((row) =>
+        el('tr', {}, cell(row.deflection), cell(row.alpha), cell(row.cl), cell(row.speed)),
+      ),
     );
   }
 }

@@ -45,7 +45,12 @@ function element(item: DisplayItem): SVGElement {
         ...strokeAttributes(item.stroke),
       });
     case 'area':
-      return svg('polygon', { class: item.layer, points: points(item.points), ...fill(item.fill), ...strokeAttributes(item.stroke) });
+      return svg('polygon', {
+        class: item.layer,
+        points: points(item.points),
+        ...fill(item.fill),
+        ...strokeAttributes(item.stroke),
+      });
     case 'text': {
       const [x, y] = item.at;
       const attributes: Record<string, string | number> = {
@@ -67,7 +72,10 @@ function element(item: DisplayItem): SVGElement {
 
 // The list's items in a group (each element's class its layer), to place in
 // any SVG.
-export function displayListGroup(list: DisplayList, attributes: Record<string, string | number> = {}): SVGGElement {
+export function displayListGroup(
+  list: DisplayList,
+  attributes: Record<string, string | number> = {},
+): SVGGElement {
   const group = svg('g', attributes);
   for (const item of list.items) group.append(element(item));
   return group;

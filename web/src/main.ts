@@ -2,7 +2,7 @@
 // address names (#calculadora, #projeto, #balanceamento, #gabarito).
 import diagram from '../../assets/wing_diagram.jpg';
 import { BalanceAid } from './balance';
-import { calculatorNumbers, setUpCalculator } from './calculator';
+import { calculatorTexts, setUpCalculator } from './calculator';
 import { keepColumnHeads } from './column-heads';
 import { loadCore } from './core';
 import { Designer } from './designer';
@@ -52,14 +52,16 @@ async function start(): Promise<void> {
   // it waits until the browser is idle, so that typing into the calculator
   // is answered first.
   await new Promise<void>((next) =>
-    'requestIdleCallback' in window ? requestIdleCallback(() => next(), { timeout: 1000 }) : setTimeout(next, 0),
+    'requestIdleCallback' in window
+      ? requestIdleCallback(() => next(), { timeout: 1000 })
+      : setTimeout(next, 0),
   );
 
   keepLabelsLegible(byId<SVGSVGElement>('drawing'));
   keepLabelsLegible(byId<SVGSVGElement>('trim-plot'));
   keepColumnHeads(byId<HTMLTableElement>('panels'));
   const state = new DesignState(core, sep, kept);
-  new Designer(state, { calculatorNumbers });
+  new Designer(state, { calculatorTexts });
   new BalanceAid(state);
   new TemplateView(state);
   document.body.dataset.designer = 'true';

@@ -27,12 +27,3 @@ export function formatTrimmed(value: number, decimals: number, sep: Separator): 
   if (/^-0$/.test(text)) text = '0';
   return sep === ',' ? text.replace('.', ',') : text;
 }
-
-// `value` with exactly `decimals` places, with `sep`.
-export function formatFixed(value: number, decimals: number, sep: Separator): string {
-  let text = value.toFixed(decimals);
-  if (/^-0(\.0*)?$/.test(text)) text = text.slice(1);
-  return sep === ',' ? text.replace('.', ',') : text;
-}
-
-export const kMillimetresPerInch = 25.4;

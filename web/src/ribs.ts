@@ -8,4 +8,5 @@ import { displayListGroup } from './display-list';
 export const ribExtent = (rib: RibTemplate): [number, number, number, number] => rib.extent;
 
 // The rib drawn in its own frame.
-export const ribGroup = (rib: RibTemplate): SVGGElement => displayListGroup(rib.drawing, { class: 'rib', 'data-station': rib.station });
+export const ribGroup = (rib: RibTemplate): SVGGElement =>
+  displayListGroup(rib.drawing, { class: 'rib', 'data-station': rib.station });

@@ -2,41 +2,20 @@
 // core after every change, kept in localStorage so that a reload (or a
 // closed tab) loses nothing, and each committed edit's design kept as its
 // text for undo and redo.
-import type { Analysis, Answer, Core, CoreError as Failure, Design, Separator } from './core';
-import { keyOfCoreField } from './fields';
+import type {
+  Analysis,
+  Answer,
+  Core,
+  CoreError as Failure,
+  Design,
+  InputForm,
+  Separator,
+} from './core';
 
 export const kStorageKey = 'quellar.design';
 const kDirtyKey = 'quellar.unsaved';
 // The edits that can be undone, at most.
 const kMaxUndo = 200;
-
-// The desktop's sample wing, the page's first design.
-export function sampleDesign(): Design {
-  return {
-    format: 'quellar-wing',
-    version: 1,
-    name: 'Asa de exemplo',
-    root_chord: 260,
-    panels: [
-      { span: 120, tip_chord: 240, sweep: 30 },
-      { span: 480, tip_chord: 140, sweep: 210 },
-    ],
-    static_margin: 10,
-    units: 'mm',
-  };
-}
-
-// A new design: one panel of 500 mm from the calculator's numbers.
-export function newDesign(root = 250, tip = 150, sweep = 150): Design {
-  return {
-    format: 'quellar-wing',
-    version: 1,
-    root_chord: root,
-    panels: [{ span: 500, tip_chord: tip, sweep }],
-    static_margin: 10,
-    units: 'mm',
-  };
-}
 
 // The text the core reads: the design as a file. Version 2 reads every field
 // (the writer still writes version 1 when no version-2 field is set).
@@ -44,46 +23,15 @@ export function designText(design: Design): string {
   return JSON.stringify({ ...design, version: 2 }, null, 1);
 }
 
-// The path of the value on each line of JSON.stringify(value, null, 1)
-// ("panels.1.span"): every value, and every bracket, has a line of its own.
-function linePaths(value: unknown, path: string, out: string[]): string[] {
-  if (value !== null && typeof value === 'object') {
-    const entries = Array.isArray(value)
-      ? value.map((v, i) => [String(i), v] as const)
-      : Object.entries(value).filter(([, v]) => v !== undefined);
-    out.push(path);
-    if (entries.length === 0) return out;
-    for (const [key, v] of entries) linePaths(v, path ? `${path}.${key}` : key, out);
-    out.push(path);
-  } else {
-    out.push(path);
-  }
-  return out;
-}
-
-// The box of a value of the design file ("panels.1.span" is
-// "panel.2.span"), or undefined for one no box edits.
-function fieldOfPath(path: string): string | undefined {
-  const parts = path.split('.');
-  if (parts[0] === 'panels' && parts.length >= 3) return `panel.${Number(parts[1]) + 1}.${parts[2]}`;
-  if (parts[0] === 'root' && parts.length >= 2) return `root.${parts[1]}`;
-  if (parts[0] === 'balance' && parts.length >= 2) return `balance.${parts[1]}`;
-  const top = ['root_chord', 'static_margin', 'flight_weight', 'design_cl', 'name', 'units'];
-  return top.includes(parts[0]) ? parts[0] : undefined;
-}
-
-// Why the design has no analysis: the core's sentence without the place in
-// the text the page made, and the box it is about where one is.
+// Why the design has no analysis: the core's sentence (without the place
+// in the text the page made) and the box it is about, by its identity.
 export interface Problem {
   message: string;
   key?: string;
 }
 
-export function problemOf(design: Design, answer: Failure): Problem {
-  const place = /^linha (\d+), coluna \d+: /.exec(answer.error);
-  if (!place) return { message: answer.error, key: keyOfCoreField(answer.field, answer.panel) };
-  const path = linePaths({ ...design, version: 2 }, '', [])[Number(place[1]) - 1];
-  return { message: answer.error.slice(place[0].length), key: path ? fieldOfPath(path) : undefined };
+export function problemOf(answer: Failure): Problem {
+  return { message: answer.reason || answer.error, key: answer.key || undefined };
 }
 
 export type Listener = () => void;
@@ -105,16 +53,27 @@ export class DesignState {
   private future: string[] = [];
   // The box whose keystrokes, while it keeps the focus, make one edit.
   private typing: string | undefined;
+  // The core's form: what was typed into each box and not shown anew.
+  readonly form: InputForm;
 
   constructor(
     readonly core: Core,
     readonly sep: Separator,
     private readonly storage: Storage | undefined,
   ) {
+    this.form = core.inputForm(sep);
     const stored = this.stored();
-    this.design = stored ?? sampleDesign();
+    this.design = stored ?? this.startingDesign();
     this.unsaved = stored !== undefined && this.storage?.getItem(kDirtyKey) === 'true';
     this.answer = this.analyse();
+  }
+
+  // The core's new design from the calculator's three texts, else its
+  // sample wing.
+  startingDesign(root = '', tip = '', sweep = ''): Design {
+    const made = this.core.startingDesign(root, tip, sweep);
+    if (!made.ok) throw new Error(made.error);
+    return made.design;
   }
 
   private stored(): Design | undefined {
@@ -136,7 +95,7 @@ export class DesignState {
   private analyse(): Answer<Analysis> {
     const answer = this.core.analyse(designText(this.design), this.sep);
     if (answer.ok) this.good = { design: this.design, analysis: answer };
-    this.problem = answer.ok ? undefined : problemOf(this.design, answer);
+    this.problem = answer.ok ? undefined : problemOf(answer);
     return answer;
   }
 
@@ -154,6 +113,7 @@ export class DesignState {
       this.past = [];
       this.future = [];
       this.typing = undefined;
+      this.form.forgetAll();
     }
     this.show(design, unsaved);
   }
@@ -205,6 +165,7 @@ export class DesignState {
     if (text === undefined) return false;
     to.push(designText(this.design));
     this.typing = undefined;
+    this.form.forgetAll();
     this.show(JSON.parse(text) as Design, true);
     return true;
   }
@@ -232,6 +193,23 @@ export class DesignState {
     edit(copy);
     this.remember(key);
     this.show(copy, true);
+  }
+
+  // The design the core made for an edit, made current (the keystrokes of
+  // one box, `key`, make one edit until endTyping).
+  change(design: Design, key?: string): void {
+    this.remember(key);
+    this.show(design, true);
+  }
+
+  // The text typed into box `key`, read by the core's form: the design it
+  // makes becomes current; false when it makes none (refused, or the box's
+  // own text again).
+  type(key: string, text: string): boolean {
+    const edited = this.form.edit(designText(this.design), key, text);
+    if (!edited.ok || !edited.changed || !edited.design) return false;
+    this.change(edited.design, key);
+    return true;
   }
 
   get units(): 'mm' | 'in' {

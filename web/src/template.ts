@@ -20,8 +20,13 @@ export const kScaleNote =
   'Imprima em tamanho real (100 %): a impressora não pode ajustar nem reduzir a página. ' +
   'Antes de cortar, meça as barras: cada uma tem 100 mm.';
 
-const label = (content: string, x: number, y: number, size = kT * 0.8, extra: Record<string, string | number> = {}) =>
-  svg('text', { x, y, 'font-size': size, 'font-family': 'sans-serif', ...extra }, content);
+const label = (
+  content: string,
+  x: number,
+  y: number,
+  size = kT * 0.8,
+  extra: Record<string, string | number> = {},
+) => svg('text', { x, y, 'font-size': size, 'font-family': 'sans-serif', ...extra }, content);
 
 // `text` in lines of at most `width` characters, broken between words.
 function wrapped(text: string, width: number): string[] {
@@ -39,7 +44,9 @@ function wrapped(text: string, width: number): string[] {
 export function templateSvg(g: Geometry, ribs: RibTemplate[], name: string): SVGSVGElement {
   const t = kT;
   const labelsWidth = Math.max(
-    ...[`PN ${g.labels.np}`, `25 % CMA ${g.labels.npGeometric}`, `CG ${g.labels.cg}`].map((s) => textWidth(s, t)),
+    ...[`PN ${g.labels.np}`, `25 % CMA ${g.labels.npGeometric}`, `CG ${g.labels.cg}`].map((s) =>
+      textWidth(s, t),
+    ),
   );
   const left = kMargin + labelsWidth + 1.5 * t; // where the root's centre line lies
   let y = kMargin;
@@ -48,14 +55,33 @@ export function templateSvg(g: Geometry, ribs: RibTemplate[], name: string): SVG
   // The two bars as an L in the corner, across and down the page, each
   // 100 mm; the title and the note beside them.
   const bars = svg('g', { class: 'calibration' });
-  bars.append(svg('rect', { class: 'bar-across', x: kMargin, y, width: kBar, height: 2, fill: 'black' }));
-  bars.append(svg('rect', { class: 'bar-down', x: kMargin, y, width: 2, height: kBar, fill: 'black' }));
+  bars.append(
+    svg('rect', { class: 'bar-across', x: kMargin, y, width: kBar, height: 2, fill: 'black' }),
+  );
+  bars.append(
+    svg('rect', { class: 'bar-down', x: kMargin, y, width: 2, height: kBar, fill: 'black' }),
+  );
   bars.append(label('100 mm', kMargin + kBar / 2, y + 6, 3.2, { 'text-anchor': 'middle' }));
-  bars.append(label('100 mm', kMargin + 6, y + kBar / 2, 3.2, { transform: `rotate(90 ${kMargin + 6} ${y + kBar / 2})`, 'text-anchor': 'middle' }));
+  bars.append(
+    label('100 mm', kMargin + 6, y + kBar / 2, 3.2, {
+      transform: `rotate(90 ${kMargin + 6} ${y + kBar / 2})`,
+      'text-anchor': 'middle',
+    }),
+  );
   parts.push(bars);
   const textLeft = kMargin + kBar + 10;
-  parts.push(label(name ? `${name}: gabarito da meia asa, escala 1:1` : 'Gabarito da meia asa, escala 1:1', textLeft, y + 5, 5, { 'font-weight': 'bold' }));
-  wrapped(kScaleNote, 56).forEach((line, i) => parts.push(label(line, textLeft, y + 14 + i * 5, 3.6, { class: 'scale-note' })));
+  parts.push(
+    label(
+      name ? `${name}: gabarito da meia asa, escala 1:1` : 'Gabarito da meia asa, escala 1:1',
+      textLeft,
+      y + 5,
+      5,
+      { 'font-weight': 'bold' },
+    ),
+  );
+  wrapped(kScaleNote, 56).forEach((line, i) =>
+    parts.push(label(line, textLeft, y + 14 + i * 5, 3.6, { class: 'scale-note' })),
+  );
   y += kBar + 4;
 
   // The half wing at 1:1: model x (back) down the page, y (span) across.
@@ -68,8 +94,22 @@ export function templateSvg(g: Geometry, ribs: RibTemplate[], name: string): SVG
   // tile is anyway).
   const arrowX = kMargin + 1;
   const arrowY = wingTop + 1.5 * t + g.xMin + 3 * t;
-  parts.push(svg('line', { x1: arrowX, y1: arrowY, x2: arrowX, y2: arrowY - 2 * t, stroke: 'black', 'stroke-width': 0.4 }));
-  parts.push(svg('polygon', { points: `${arrowX},${arrowY - 2 * t} ${arrowX - 1.2},${arrowY - 2 * t + 3} ${arrowX + 1.2},${arrowY - 2 * t + 3}`, fill: 'black' }));
+  parts.push(
+    svg('line', {
+      x1: arrowX,
+      y1: arrowY,
+      x2: arrowX,
+      y2: arrowY - 2 * t,
+      stroke: 'black',
+      'stroke-width': 0.4,
+    }),
+  );
+  parts.push(
+    svg('polygon', {
+      points: `${arrowX},${arrowY - 2 * t} ${arrowX - 1.2},${arrowY - 2 * t + 3} ${arrowX + 1.2},${arrowY - 2 * t + 3}`,
+      fill: 'black',
+    }),
+  );
   parts.push(label('voo', arrowX + 1.5, arrowY, t * 0.8));
 
   // The ribs, one under another.
@@ -97,7 +137,10 @@ export function templateSvg(g: Geometry, ribs: RibTemplate[], name: string): SVG
     class: 'template-sheet',
   });
   const drawing = svg('g', { id: kDrawingId });
-  drawing.append(svg('rect', { class: 'paper', x: 0, y: 0, width, height, fill: 'white' }), ...parts);
+  drawing.append(
+    svg('rect', { class: 'paper', x: 0, y: 0, width, height, fill: 'white' }),
+    ...parts,
+  );
   root.append(drawing);
   return root;
 }
@@ -112,7 +155,12 @@ export function printPages(plan: TemplatePlan, g: Geometry, ribs: RibTemplate[])
   const [width, height] = plan.printable;
   const [windowWidth, windowHeight] = plan.window;
   const page = (kind: string, name: string, ...parts: SVGElement[]): HTMLElement => {
-    const drawing = svg('svg', { class: 'print-page-drawing', width: `${width}mm`, height: `${height}mm`, viewBox: `0 0 ${width} ${height}` });
+    const drawing = svg('svg', {
+      class: 'print-page-drawing',
+      width: `${width}mm`,
+      height: `${height}mm`,
+      viewBox: `0 0 ${width} ${height}`,
+    });
     drawing.append(...parts);
     const section = document.createElement('section');
     section.className = 'print-tile';
@@ -137,7 +185,13 @@ export function printPages(plan: TemplatePlan, g: Geometry, ribs: RibTemplate[])
     if (summary.note) {
       // The note wrapped by the browser in its box, at the core's size.
       const [left, top, right, bottom] = summary.note.box;
-      const box = svg('foreignObject', { class: 'montagem-nota', x: left, y: top, width: right - left, height: bottom - top });
+      const box = svg('foreignObject', {
+        class: 'montagem-nota',
+        x: left,
+        y: top,
+        width: right - left,
+        height: bottom - top,
+      });
       const words = document.createElement('p');
       words.style.cssText = `margin: 0; font: ${summary.note.size}px sans-serif;`;
       words.textContent = summary.note.text;
@@ -148,9 +202,21 @@ export function printPages(plan: TemplatePlan, g: Geometry, ribs: RibTemplate[])
   });
   plan.tiles.forEach((tile, i) => {
     const [left, top] = tile.window;
-    const wing = planformGroup(g, { colours: kPrintColours, t: kT, bothHalves: false, dimensions: true });
+    const wing = planformGroup(g, {
+      colours: kPrintColours,
+      t: kT,
+      bothHalves: false,
+      dimensions: true,
+    });
     wing.setAttribute('transform', `translate(${-left} ${-top})`);
-    pages.push(page('asa', tile.name, windowed(`tile-${i}`, wing, displayListGroup(tile.edges)), displayListGroup(tile.footer)));
+    pages.push(
+      page(
+        'asa',
+        tile.name,
+        windowed(`tile-${i}`, wing, displayListGroup(tile.edges)),
+        displayListGroup(tile.footer),
+      ),
+    );
   });
   plan.ribPages.forEach((ribPage, i) => {
     const placed = ribPage.ribs.map(({ rib, offset: [x, y], turned }) => {
@@ -159,7 +225,14 @@ export function printPages(plan: TemplatePlan, g: Geometry, ribs: RibTemplate[])
       return group;
     });
     const edges = ribPage.edges ? [displayListGroup(ribPage.edges)] : [];
-    pages.push(page('nervuras', '', windowed(`rib-page-${i}`, ...placed, ...edges), displayListGroup(ribPage.footer)));
+    pages.push(
+      page(
+        'nervuras',
+        '',
+        windowed(`rib-page-${i}`, ...placed, ...edges),
+        displayListGroup(ribPage.footer),
+      ),
+    );
   });
   return pages;
 }
@@ -169,10 +242,15 @@ export function printPages(plan: TemplatePlan, g: Geometry, ribs: RibTemplate[])
 function ribSettings(): RibSettings | { problem: string } {
   const number = (id: string, name: string) => {
     const value = parseDecimal(byId<HTMLInputElement>(id).value);
-    return value === undefined || Number.isNaN(value) ? { problem: `${name} deve ser um número` } : value;
+    return value === undefined || Number.isNaN(value)
+      ? { problem: `${name} deve ser um número` }
+      : value;
   };
   const choice = byId<HTMLSelectElement>('rib-pivot').value;
-  const pivot = choice === 'fraction' ? number('rib-pivot-fraction', 'a fração da corda do eixo') : Number(choice);
+  const pivot =
+    choice === 'fraction'
+      ? number('rib-pivot-fraction', 'a fração da corda do eixo')
+      : Number(choice);
   if (typeof pivot !== 'number') return pivot;
   if (!byId<HTMLInputElement>('spar-slot').checked) return { pivot };
   const [position, width, depth] = [
@@ -181,7 +259,10 @@ function ribSettings(): RibSettings | { problem: string } {
     number('slot-depth', 'a profundidade do rasgo'),
   ];
   for (const value of [position, width, depth]) if (typeof value !== 'number') return value;
-  return { pivot, slot: { position: position as number, width: width as number, depth: depth as number } };
+  return {
+    pivot,
+    slot: { position: position as number, width: width as number, depth: depth as number },
+  };
 }
 
 export class TemplateView {
@@ -211,18 +292,33 @@ export class TemplateView {
       return;
     }
     const settings = ribSettings();
-    byId<HTMLInputElement>('rib-pivot-fraction').disabled = byId<HTMLSelectElement>('rib-pivot').value !== 'fraction';
+    byId<HTMLInputElement>('rib-pivot-fraction').disabled =
+      byId<HTMLSelectElement>('rib-pivot').value !== 'fraction';
     const slot = byId<HTMLInputElement>('spar-slot').checked;
-    for (const id of ['slot-position', 'slot-width', 'slot-depth']) byId<HTMLInputElement>(id).disabled = !slot;
-    const ribs = 'problem' in settings ? settings : this.state.core.ribTemplates(designText(design), settings, this.state.sep);
+    for (const id of ['slot-position', 'slot-width', 'slot-depth'])
+      byId<HTMLInputElement>(id).disabled = !slot;
+    const ribs =
+      'problem' in settings
+        ? settings
+        : this.state.core.ribTemplates(designText(design), settings, this.state.sep);
     // The wing is drawn whatever the ribs' settings; their fault is said.
-    problem.textContent = 'problem' in ribs ? `nervuras: ${ribs.problem}` : ribs.ok ? '' : ribs.error;
+    problem.textContent =
+      'problem' in ribs ? `nervuras: ${ribs.problem}` : ribs.ok ? '' : ribs.error;
     const drawn = 'ok' in ribs && ribs.ok && ribs.contours ? ribs.ribs : [];
     this.current = templateSvg(answer.geometry, drawn, design.name ?? '');
     preview.replaceChildren(this.current);
-    const plan = 'problem' in settings ? undefined : this.state.core.templatePlan(designText(design), settings, navigator.language, this.state.sep);
+    const plan =
+      'problem' in settings
+        ? undefined
+        : this.state.core.templatePlan(
+            designText(design),
+            settings,
+            navigator.language,
+            this.state.sep,
+          );
     if (plan?.ok) {
-      byId('print-page').textContent = `@page { size: ${plan.paper} ${plan.landscape ? 'landscape' : 'portrait'}; margin: ${plan.margin}mm; }`;
+      byId('print-page').textContent =
+        `@page { size: ${plan.paper} ${plan.landscape ? 'landscape' : 'portrait'}; margin: ${plan.margin}mm; }`;
       byId('print-tiles').replaceChildren(...printPages(plan, answer.geometry, drawn));
     } else {
       byId('print-tiles').replaceChildren();

@@ -14,7 +14,8 @@ declare global {
 
 type Instantiated = WebAssembly.WebAssemblyInstantiatedSource;
 
-const fetched: Promise<Response> | undefined = location.protocol === 'file:' ? undefined : fetch(wasmUrl);
+const fetched: Promise<Response> | undefined =
+  location.protocol === 'file:' ? undefined : fetch(wasmUrl);
 fetched?.catch(() => {}); // a failure is handled where it is awaited
 
 // The embedded copy's script, loaded once.

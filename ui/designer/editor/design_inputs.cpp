@@ -17,6 +17,7 @@
 #include "length_text.h"
 #include "margin_gauge.h"
 #include "panel_table_model.h"
+#include "quellar/wing/input_form.h"
 
 namespace quellar::designer {
 
@@ -53,7 +54,7 @@ DesignInputs::DesignInputs(DesignerPresenter* presenter, QWidget* parent)
   add_edit("staticMarginEdit", {Field::kStaticMargin},
            QStringLiteral("&Margem estática (% da CMA):"));
   gauge_ = new MarginGauge;
-  auto* band_label = new QLabel(QStringLiteral("recomendado: 5 a 15 %"));
+  auto* band_label = new QLabel(QString::fromStdString(MarginBandNote()));
   band_label->setObjectName(QStringLiteral("marginBandLabel"));
   auto* band_row = new QHBoxLayout;
   band_row->addWidget(gauge_, 1);
@@ -227,6 +228,21 @@ void DesignInputs::SelectPanel(int row) {
   if (row < 0) return;
   const int column = std::max(panel_view_->currentIndex().column(), 0);
   panel_view_->setCurrentIndex(panel_model_->index(row, column));
+}
+
+QWidget* DesignInputs::ShowField(FieldId field) {
+  const int rows = panel_model_->rowCount();
+  for (int column = 0;
+       column < PanelTableModel::kColumnCount && field.panel >= 1 && field.panel <= rows;
+       ++column) {
+    if (PanelTableModel::FieldAt(field.panel - 1, column) != field) continue;
+    panel_view_->setCurrentIndex(panel_model_->index(field.panel - 1, column));
+    return panel_view_;
+  }
+  if (field.field != Field::kAirfoil && field.field != Field::kTwist) return nullptr;
+  if (field.panel > 0) SelectPanel(field.panel - 1);
+  ShowSection(field.panel);
+  return field.field == Field::kAirfoil ? static_cast<QWidget*>(airfoil_box_) : twist_edit_;
 }
 
 void DesignInputs::EditFirstSpan() {

@@ -37,6 +37,10 @@ class DesignInputs : public QWidget {
   void SelectPanel(int row);
   // Puts the span cell of the first panel in edit mode, its text selected.
   void EditFirstSpan();
+  // Makes the page show `field` (its panel's cell current, its section in
+  // the section editor) and returns the widget to focus; null for a field
+  // not on this page.
+  QWidget* ShowField(FieldId field);
   // The section the section editor shows: 0 for the root, N for panel N's
   // tip (it follows the table's selected panel); shows another.
   int CurrentSection() const { return section_; }

@@ -122,6 +122,13 @@ void FieldDelegate::setModelData(QWidget* /*editor*/, QAbstractItemModel* /*mode
   // Every keystroke already went to the presenter.
 }
 
+void FieldDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  if (presenter_->Problem(index.data(kFieldRole).value<FieldId>()).isEmpty()) return;
+  option->palette.setBrush(QPalette::Highlight, ProblemBackground());
+  option->palette.setBrush(QPalette::HighlightedText, ProblemForeground());
+}
+
 bool HistoryKeysToWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(event);

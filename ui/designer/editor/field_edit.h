@@ -76,6 +76,10 @@ class FieldDelegate : public QStyledItemDelegate {
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
 
+ protected:
+  // A refused cell keeps the problem look when it is selected too.
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
  Q_SIGNALS:
   // An editor opened for `field`, before its first keystroke.
   void editingStarted(quellar::designer::FieldId field) const;

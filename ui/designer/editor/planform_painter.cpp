@@ -157,7 +157,7 @@ PlanformView FitPlanformView(const QPaintDevice& device, const QRectF& area, con
 
 void PaintPlanformInView(QPainter& painter, const PlanformView& view, const Design& design,
                          const DesignAnalysis& analysis, const PlanformPaintStyle& style,
-                         bool both_halves) {
+                         bool both_halves, const QRectF& room) {
   if (!(view.scale() > 0)) return;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -244,7 +244,8 @@ void PaintPlanformInView(QPainter& painter, const PlanformView& view, const Desi
     QPointF centre = at;
     for (const double shift : {0.0, aside, -aside}) {
       const QPointF c = at + QPointF(shift, 0);
-      if (!MeetsOutline(QRectF(c.x() - half, c.y() - t / 2, 2 * half, t), outline)) {
+      const QRectF box(c.x() - half, c.y() - t / 2, 2 * half, t);
+      if (!MeetsOutline(box, outline) && (room.isNull() || room.contains(box))) {
         centre = c;
         break;
       }
@@ -340,7 +341,7 @@ void PaintPlanform(QPainter& painter, const QRectF& area, const Design& design,
   if (device == nullptr) return;
   const PlanformView view = FitPlanformView(*device, area, design, analysis, style);
   if (!(view.scale() > 0)) return;
-  PaintPlanformInView(painter, view, design, analysis, style, true);
+  PaintPlanformInView(painter, view, design, analysis, style, true, area);
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);

@@ -77,9 +77,11 @@ void PaintPlanform(QPainter& painter, const QRectF& area, const Design& design,
 // outline, elevons, MAC, marks and band, with the mark labels to the left of the wing
 // and, when `style.dimensions`, the span and chord dimensions; no scale bar
 // and no flight arrow (PaintPlanform adds those). `both_halves` false draws
-// only the right half (y >= 0).
+// only the right half (y >= 0). The MAC's name moves beside its leading end
+// where a swept edge would cross it, and only within `room` (device units)
+// when that is given.
 void PaintPlanformInView(QPainter& painter, const PlanformView& view, const Design& design,
                          const DesignAnalysis& analysis, const PlanformPaintStyle& style,
-                         bool both_halves = true);
+                         bool both_halves = true, const QRectF& room = QRectF());
 
 }  // namespace quellar::designer

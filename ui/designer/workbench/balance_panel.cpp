@@ -8,10 +8,8 @@
 
 #include "designer_presenter.h"
 #include "field_edit.h"
-#include "length_text.h"
 #include "margin_gauge.h"
-#include "quellar/numbers/decimal_text.h"
-#include "quellar/wing/design_report.h"
+#include "quellar/wing/balance_aid.h"
 
 namespace quellar::designer {
 namespace {
@@ -20,16 +18,15 @@ struct Box {
   Field field;
   const char* object_name;
   const char* title;  // with its mnemonic
-  bool length;
 };
 
 constexpr Box kBoxes[] = {
-    {Field::kFrontWeight, "balanceFrontWeight", "Peso no apoio &dianteiro:", false},
-    {Field::kFrontPosition, "balanceFrontPosition", "P&osição do apoio dianteiro:", true},
-    {Field::kRearWeight, "balanceRearWeight", "Peso no apoio &traseiro:", false},
-    {Field::kRearPosition, "balanceRearPosition", "Posição do apoio t&raseiro:", true},
-    {Field::kBallastPosition, "balanceBallastPosition", "Posição do &lastro:", true},
-    {Field::kBatteryWeight, "balanceBatteryWeight", "Peso da bater&ia (opcional):", false},
+    {Field::kFrontWeight, "balanceFrontWeight", "Peso no apoio &dianteiro:"},
+    {Field::kFrontPosition, "balanceFrontPosition", "P&osição do apoio dianteiro:"},
+    {Field::kRearWeight, "balanceRearWeight", "Peso no apoio &traseiro:"},
+    {Field::kRearPosition, "balanceRearPosition", "Posição do apoio t&raseiro:"},
+    {Field::kBallastPosition, "balanceBallastPosition", "Posição do &lastro:"},
+    {Field::kBatteryWeight, "balanceBatteryWeight", "Peso da bater&ia (opcional):"},
 };
 
 }  // namespace
@@ -116,49 +113,32 @@ BalancePanel::BalancePanel(DesignerPresenter* presenter, QWidget* parent)
 }
 
 void BalancePanel::ShowResults() {
-  const QString none = QStringLiteral("—");
   const Design& design = presenter_->document().design();
-  const NumberFormat format = presenter_->number_format();
   for (std::size_t i = 0; i < std::size(kBoxes); ++i)
-    unit_labels_[i]->setText(kBoxes[i].length ? UnitSymbol(design.units) : QStringLiteral("g"));
-  clear_->setEnabled(design.balance.has_value());
-  const QString problem = presenter_->WeighingProblem();
-  QPalette palette = this->palette();
-  if (!problem.isEmpty()) palette.setBrush(QPalette::WindowText, ProblemForeground());
-  ballast_->setPalette(palette);
-  const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    unit_labels_[i]->setText(QString::fromStdString(InputUnit(kBoxes[i].field, design.units)));
+  // Something to clear: a weighing, or a reading typed towards one.
+  bool typed = false;
+  for (const Box& box : kBoxes) typed = typed || !presenter_->Text({box.field}).isEmpty();
+  clear_->setEnabled(design.balance.has_value() || typed);
   const std::optional<DesignAnalysis>& analysis = presenter_->analysis();
   const bool current = !presenter_->document().error() && analysis;
-  for (QLabel* label : {measured_cg_, total_weight_, margin_, target_, ballast_, battery_})
-    label->setText(none);
-  gauge_->setVisible(false);
-  if (!problem.isEmpty()) {
-    ballast_->setText(problem);
-    return;
-  }
-  if (!current) {
-    target_->setText(QStringLiteral("corrija o projeto para ver os resultados"));
-    return;
-  }
-  target_->setText(
-      text(TargetCgText(analysis->cg, analysis->static_margin, design.units, format)));
-  if (!design.balance || !analysis->balance) {
-    ballast_->setText(QStringLiteral("pese o modelo pronto em dois apoios e digite as leituras"));
-    return;
-  }
-  const BalanceReadings& readings = *design.balance;
-  const BalanceResult& result = *analysis->balance;
-  total_weight_->setText(text(ResultWeight(result.total_weight, format)));
-  if (result.verdict != BalanceVerdict::kNoWeight) {
-    measured_cg_->setText(QStringLiteral("%1 do bordo de ataque da raiz")
-                              .arg(text(ResultLength(result.measured_cg, design.units, format))));
-    margin_->setText(text(MarginOfMac(result.static_margin, format)));
-    gauge_->SetMargin(result.static_margin);
-    gauge_->setVisible(true);
-  }
-  ballast_->setText(text(BallastAdvice(result, readings, analysis->cg, design.units, format)));
-  const std::string battery = BatteryAdvice(result, readings, design.units, format);
-  if (!battery.empty()) battery_->setText(text(battery));
+  const BalanceAidTexts texts =
+      BalanceAid(design, current ? analysis : std::nullopt,
+                 presenter_->WeighingProblem().toStdString(), presenter_->number_format());
+  QPalette palette = this->palette();
+  if (texts.problem) palette.setBrush(QPalette::WindowText, ProblemForeground());
+  ballast_->setPalette(palette);
+  const auto show = [](QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+  };
+  show(measured_cg_, texts.measured_cg);
+  show(total_weight_, texts.total_weight);
+  show(margin_, texts.margin);
+  show(target_, texts.target);
+  show(ballast_, texts.ballast);
+  show(battery_, texts.battery);
+  gauge_->setVisible(texts.gauge_margin.has_value());
+  if (texts.gauge_margin) gauge_->SetMargin(*texts.gauge_margin);
 }
 
 }  // namespace quellar::designer

@@ -37,19 +37,21 @@ HotwireChoice RememberedHotwireChoice() {
     const double value = settings.value(QLatin1String(key), fallback).toDouble(&ok);
     return ok ? value : fallback;
   };
+  const HotwireChoice defaults;
   HotwireChoice choice;
-  choice.cut.kerf = number(kHotwireKerfKey, 0.5);
-  choice.cut.tower_distance = number(kHotwireTowersKey, 1000);
-  choice.cut.foam_offset = number(kHotwireFoamKey, 100);
-  choice.cut.pivot = number(kHotwirePivotKey, 1);
-  choice.cut.points = settings.value(QLatin1String(kHotwirePointsKey), 400).toInt();
-  choice.cut.lead_in = number(kHotwireLeadInKey, 20);
-  choice.gcode.feed = number(kHotwireFeedKey, 300);
+  choice.cut.kerf = number(kHotwireKerfKey, defaults.cut.kerf);
+  choice.cut.tower_distance = number(kHotwireTowersKey, defaults.cut.tower_distance);
+  choice.cut.foam_offset = number(kHotwireFoamKey, defaults.cut.foam_offset);
+  choice.cut.pivot = number(kHotwirePivotKey, defaults.cut.pivot);
+  choice.cut.points = settings.value(QLatin1String(kHotwirePointsKey), defaults.cut.points).toInt();
+  choice.cut.lead_in = number(kHotwireLeadInKey, defaults.cut.lead_in);
+  choice.gcode.feed = number(kHotwireFeedKey, defaults.gcode.feed);
   choice.gcode.axes =
       settings.value(QLatin1String(kHotwireAxesKey)).toString() == QLatin1String("XYZA")
           ? GcodeAxes::kXYZA
           : GcodeAxes::kXYUV;
-  choice.gcode.mirrored = settings.value(QLatin1String(kHotwireMirroredKey), false).toBool();
+  choice.gcode.mirrored =
+      settings.value(QLatin1String(kHotwireMirroredKey), defaults.gcode.mirrored).toBool();
   return choice;
 }
 

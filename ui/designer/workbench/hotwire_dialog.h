@@ -31,9 +31,11 @@ struct HotwireChoice {
   GcodeSettings gcode;
 };
 
-// The settings last accepted (QSettings), or the dialog's defaults: kerf
-// 0.5 mm, towers 1000 mm apart, the block 100 mm from the left tower, 300
-// mm/min, XYUV, pivot at the trailing edge, 400 points, 20 mm lead-in.
+// The settings last accepted (QSettings), or the core's defaults
+// (HotwireSettings, GcodeSettings: kerf 0.5 mm, towers 1000 mm apart, the
+// block 100 mm from the left tower, 300 mm/min, XYUV, pivot at the trailing
+// edge, 400 points, 20 mm lead-in, not mirrored), as quellar-cg
+// --export-gcode takes them.
 HotwireChoice RememberedHotwireChoice();
 void RememberHotwireChoice(const HotwireChoice& choice);
 

@@ -15,6 +15,7 @@
 #include "paper_size.h"
 #include "quellar/numbers/decimal_text.h"
 #include "quellar/numbers/number_format.h"
+#include "quellar/workshop/hotwire_path.h"
 #include "template_export.h"
 
 namespace quellar::designer {
@@ -46,20 +47,6 @@ std::optional<double> ParsePivot(std::string_view text, NumberFormat format) {
   return ParseDecimal(text, format);
 }
 
-// "POSITION:WIDTH:DEPTH", three numbers.
-std::optional<SparSlot> ParseSlot(std::string_view text, NumberFormat format) {
-  double values[3];
-  for (int i = 0; i < 3; ++i) {
-    const std::size_t colon = text.find(':');
-    if ((i < 2) == (colon == std::string_view::npos)) return std::nullopt;
-    const auto value = ParseDecimal(text.substr(0, colon), format);
-    if (!value) return std::nullopt;
-    values[i] = *value;
-    text = i < 2 ? text.substr(colon + 1) : std::string_view();
-  }
-  return SparSlot{values[0], values[1], values[2]};
-}
-
 Request ReadRequest(int argc, char** argv, NumberFormat format) {
   Request request;
   QStringList files;
@@ -85,7 +72,7 @@ Request ReadRequest(int argc, char** argv, NumberFormat format) {
         }
         request.ribs.pivot = *read;
       } else {
-        request.ribs.slot = ParseSlot(value, format);
+        request.ribs.slot = ParseSparSlot(value, format);
         if (!request.ribs.slot) {
           request.usage_error =
               QStringLiteral("--spar-slot: “%1” não é POSIÇÃO:LARGURA:PROFUNDIDADE").arg(shown);

@@ -54,10 +54,10 @@ long TemplatePageCount(const QPageLayout& layout, const Design& design,
 // and number; then, when a section has an airfoil with a contour
 // (HasRibContours), the rib templates of every station at 1:1
 // (PlanRibTemplates with options.ribs; laid out by LayOutRibs, a rib turned
-// a quarter where that fits it on one page; drawn by the core's DrawRib) with the same bars, registration
-// marks between a large rib's tiles, and the page's place and number. Requires a valid design and
-// its analysis. Returns an empty text, or why painting failed (a printable area too small, more
-// than kMaxTemplatePages pages, ribs the core refuses, a device that would not paint).
+// a quarter where that fits it on one page; drawn by the core's DrawRib) with the same bars,
+// registration marks between a large rib's tiles, and the page's place and number. Requires a valid
+// design and its analysis. Returns an empty text, or why painting failed (a printable area too
+// small, more than kMaxTemplatePages pages, ribs the core refuses, a device that would not paint).
 QString PaintTemplate(QPagedPaintDevice& device, const Design& design,
                       const DesignAnalysis& analysis, const TemplateOptions& options);
 

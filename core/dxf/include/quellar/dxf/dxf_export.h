@@ -14,8 +14,9 @@ namespace quellar {
 // on "marcas", the labels on "texto" (non-ASCII characters as \U+XXXX
 // escapes, dxf_text.h). dxflib writes to a named file only, so the text passes
 // through a temporary file in the system's temporary folder, removed
-// afterwards. The Portuguese reason when that file cannot be made or read
-// back. Never throws but std::bad_alloc.
+// afterwards. The Portuguese reason when that file cannot be made, written
+// whole (its end-of-file record missing) or read back. Never throws but
+// std::bad_alloc.
 std::variant<std::string, FileError> FormatDesignDxf(const Design& design,
                                                      const DesignAnalysis& analysis);
 

@@ -22,11 +22,18 @@ namespace quellar {
 inline constexpr std::size_t kMaxDesignFileSize = 1 << 20;
 
 // Why a file could not be read. line and column are 1-based, 0 when the
-// fault has no place in the text (a missing field, a file too large).
+// fault has no place in the text (a missing field, a file too large). path
+// is the JSON path of the value concerned ("panels[1].span",
+// "root.twist"; a missing field's own; "" when the fault is the whole
+// text's), field the box that edits it (InputKey: "panel.2.span"; "" when
+// none does), reason the message without its place.
 struct DesignFileError {
   std::string message;
   int line = 0;
   int column = 0;
+  std::string path;
+  std::string field;
+  std::string reason;
 };
 
 // Reads a design strictly: one clear error for text that is not JSON, wrong
@@ -41,6 +48,12 @@ struct DesignFileError {
 // empty name, unless an imported airfoil has that name. Every design
 // returned is valid. Never throws.
 std::variant<Design, DesignFileError> ReadDesign(std::string_view text);
+
+// The same reading, but a design whose values ValidatePlanform or
+// ValidateDesignValues refuse is returned as it is (the file's structure,
+// types and imported contours are checked as ReadDesign checks them): the
+// design a view keeps while a box holds a refused value.
+std::variant<Design, DesignFileError> ReadDesignValues(std::string_view text);
 
 // A stable, readable text (fixed key order, two-space indent, an imported
 // contour's points one [x, z] pair a line, whole numbers without a

@@ -19,9 +19,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "quellar/numbers/number_format.h"
 #include "quellar/wing/design.h"
 #include "quellar/workshop/outline_offset.h"
 
@@ -37,11 +39,13 @@ struct SparSlot {
   double depth = 0;       // mm, above 0, the floor below the upper surface
 };
 
+// The defaults are the workshop's first settings: those the hot-wire dialog
+// opens with before any are remembered, and quellar-cg --export-gcode's.
 struct HotwireSettings {
-  double kerf = 0;            // mm the wire melts away, 0 to kMaxKerf
-  double tower_distance = 0;  // mm between the towers' planes
-  double foam_offset = 0;     // mm from the left tower's plane to the block's inner face
-  double pivot = 1;           // chord fraction the twist turns about, 0 to 1 (1: the trailing edge)
+  double kerf = 0.5;             // mm the wire melts away, 0 to kMaxKerf
+  double tower_distance = 1000;  // mm between the towers' planes
+  double foam_offset = 100;      // mm from the left tower's plane to the block's inner face
+  double pivot = 1;     // chord fraction the twist turns about, 0 to 1 (1: the trailing edge)
   int points = 400;     // points on each section's outline, kMinHotwirePoints to kMaxHotwirePoints
   double lead_in = 20;  // mm from the start point forward to the trailing edge, above 0
   std::optional<SparSlot> slot;
@@ -130,5 +134,11 @@ struct HotwireCut {
 // or non-finite input; never throws.
 std::variant<HotwireCut, HotwireError> PlanHotwireCut(const Design& design, int panel,
                                                       const HotwireSettings& settings);
+
+// Reads a spar slot as typed on a command line, "POSITION:WIDTH:DEPTH":
+// three decimal numbers (ParseDecimal with `format`) joined by ":", no
+// other text. nullopt when it does not read; the values are not checked
+// (PlanHotwireCut and PlanRibTemplates refuse a slot that does not fit).
+std::optional<SparSlot> ParseSparSlot(std::string_view text, NumberFormat format);
 
 }  // namespace quellar

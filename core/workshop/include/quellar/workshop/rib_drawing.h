@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "quellar/wing/design.h"
 #include "quellar/drawing/display_list.h"
 #include "quellar/numbers/number_format.h"
+#include "quellar/wing/design.h"
 #include "quellar/workshop/rib_template.h"
 #include "quellar/workshop/template_layout.h"
 

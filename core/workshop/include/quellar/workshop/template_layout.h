@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "quellar/wing/design.h"
 #include "quellar/drawing/display_list.h"
+#include "quellar/wing/design.h"
 
 namespace quellar {
 

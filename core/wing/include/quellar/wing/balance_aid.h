@@ -1,0 +1,36 @@
+// The balancing aid's answer as both views show it: each line's text, in
+// words, for the design as it is and its weighing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "quellar/numbers/number_format.h"
+#include "quellar/wing/design.h"
+
+namespace quellar {
+
+// What a line without a value shows.
+inline constexpr const char* kNoValue = "—";
+
+struct BalanceAidTexts {
+  std::string measured_cg = kNoValue;   // "200,0 mm do bordo de ataque da raiz"
+  std::string total_weight = kNoValue;  // "600,0 g"
+  std::string margin = kNoValue;        // "-6,7 % da CMA"
+  std::string target = kNoValue;        // "94,8 mm (margem de 10,0 %)"
+  std::string ballast = kNoValue;       // the verdict: the advice, or why there is none
+  std::string battery = kNoValue;
+  std::optional<double> gauge_margin;  // the measured margin, for the gauge
+  bool problem = false;                // `ballast` says what is wrong
+};
+
+// The aid's lines for `design`: `weighing_problem` (a refused weighing, the
+// core's message) when not empty; "corrija o projeto…" without a current
+// analysis (`analysis` is the design's own, nullopt while it is refused);
+// the target and "pese o modelo…" until the weighing has both supports'
+// readings; then the measured CG, total, margin and advice.
+BalanceAidTexts BalanceAid(const Design& design, const std::optional<DesignAnalysis>& analysis,
+                           std::string_view weighing_problem, NumberFormat format);
+
+}  // namespace quellar

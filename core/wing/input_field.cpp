@@ -1,0 +1,256 @@
+#include "quellar/wing/input_field.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+namespace quellar {
+namespace {
+
+using enum InputField;
+
+constexpr InputSpec kSpecs[] = {
+    {kName, "name", InputKind::kText, 0, true, "o nome", "Nome", "O nome do projeto."},
+    {kUnits, "units", InputKind::kChoice, 0, false, "a unidade", "Unidades",
+     "A unidade em que os comprimentos são mostrados e digitados; o arquivo guarda sempre "
+     "milímetros."},
+    {kRootChord, "root_chord", InputKind::kLength, 1, false, "a corda da raiz", "Corda da raiz",
+     "A corda da asa na linha de centro."},
+    {kStaticMargin, "static_margin", InputKind::kPercent, 2, false, "a margem estática",
+     "Margem estática em porcentagem da CMA",
+     "Quanto o CG fica à frente do ponto neutro, em porcentagem da CMA."},
+    {kSpan, "span", InputKind::kLength, 1, false, "a envergadura", "Envergadura",
+     "A largura do painel ao longo da envergadura."},
+    {kTipChord, "tip_chord", InputKind::kLength, 1, false, "a corda da ponta", "Corda da ponta",
+     "A corda na ponta externa do painel."},
+    {kSweep, "sweep", InputKind::kLength, 1, false, "o enflechamento", "Enflechamento",
+     "Quanto o bordo de ataque da ponta do painel fica atrás do da sua raiz."},
+    {kSweepAngle, "sweep_angle", InputKind::kAngle, 2, false, "o ângulo do bordo de ataque",
+     "Ângulo do bordo de ataque",
+     "Ângulo do bordo de ataque; positivo para trás. Muda o enflechamento."},
+    {kElevon, "elevon", InputKind::kPercent, 1, true, "a articulação do elevon",
+     "Articulação do elevon",
+     "Elevon em todo o painel: onde fica a articulação, em % da corda (50 a 95); vazio: sem "
+     "elevon. Todos os elevons defletem juntos."},
+    {kTwist, "twist", InputKind::kAngle, 2, false, "a torção", "Torção",
+     "A torção da seção em graus; positiva com o bordo de ataque para cima."},
+    {kAirfoil, "airfoil", InputKind::kChoice, 0, false, "o perfil", "Perfil",
+     "O perfil da seção: “placa plana”, um NACA de 4 ou 5 dígitos (como “NACA 2412”) ou um "
+     "perfil importado de um arquivo .dat."},
+    {kFlightWeight, "flight_weight", InputKind::kWeight, 1, true, "o peso em voo",
+     "Peso em voo em gramas",
+     "O peso do modelo pronto para voar, em gramas; vazio: o total da pesagem."},
+    {kDesignLift, "design_cl", InputKind::kNumber, 3, true, "o CL de projeto", "CL de projeto",
+     "O coeficiente de sustentação para o qual a fórmula de Panknin calcula a torção; vazio: o "
+     "CL do equilíbrio."},
+    {kFrontWeight, "front_weight", InputKind::kWeight, 1, true, "o peso no apoio dianteiro",
+     "Peso no apoio dianteiro", "O que a balança da frente marca."},
+    {kFrontPosition, "front_position", InputKind::kLength, 1, true, "a posição do apoio dianteiro",
+     "Posição do apoio dianteiro", "Do bordo de ataque da raiz; negativo à frente dele."},
+    {kRearWeight, "rear_weight", InputKind::kWeight, 1, true, "o peso no apoio traseiro",
+     "Peso no apoio traseiro", "O que a balança de trás marca."},
+    {kRearPosition, "rear_position", InputKind::kLength, 1, true, "a posição do apoio traseiro",
+     "Posição do apoio traseiro", "Do bordo de ataque da raiz; negativo à frente dele."},
+    {kBallastPosition, "ballast_position", InputKind::kLength, 1, true, "a posição do lastro",
+     "Posição do lastro",
+     "Onde o lastro iria, em geral no nariz (negativo: à frente do bordo de ataque)."},
+    {kBatteryWeight, "battery_weight", InputKind::kWeight, 1, true, "o peso da bateria",
+     "Peso da bateria", "Opcional: o peso de uma bateria que se possa mover em vez de pôr lastro."},
+};
+
+// A lengths's decimals in inches: 0.001 in.
+constexpr int kInchDecimals = 3;
+
+const InputSpec* SpecOfKey(std::string_view key) {
+  for (const InputSpec& spec : kSpecs) {
+    if (key == spec.key) return &spec;
+  }
+  return nullptr;
+}
+
+// A positive decimal number without sign or leading zero ("2"), or nullopt.
+std::optional<int> Index(std::string_view text) {
+  int value = 0;
+  if (text.empty() || text.front() == '0') return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+const InputSpec* SpecOf(InputField field) {
+  for (const InputSpec& spec : kSpecs) {
+    if (spec.field == field) return &spec;
+  }
+  return nullptr;
+}
+
+int InputDecimals(InputField field, LengthUnit units) {
+  const InputSpec* spec = SpecOf(field);
+  if (spec == nullptr) return 0;
+  return spec->kind == InputKind::kLength && units == LengthUnit::kInch ? kInchDecimals
+                                                                        : spec->decimals;
+}
+
+std::string InputUnit(InputField field, LengthUnit units) {
+  const InputSpec* spec = SpecOf(field);
+  if (spec == nullptr) return {};
+  switch (spec->kind) {
+    case InputKind::kLength:
+      return units == LengthUnit::kInch ? "in" : "mm";
+    case InputKind::kAngle:
+      return "°";
+    case InputKind::kPercent:
+      return "%";
+    case InputKind::kWeight:
+      return "g";
+    default:
+      return {};
+  }
+}
+
+std::string InputKey(InputId id) {
+  if (id.field == kWeighing) return "balance";
+  const InputSpec* spec = SpecOf(id.field);
+  if (spec == nullptr) return {};
+  if (IsWeighingField(id.field)) return std::string("balance.") + spec->key;
+  if (IsOfAPanel(id)) return "panel." + std::to_string(id.panel) + "." + spec->key;
+  if (IsSectionField(id.field)) return std::string("root.") + spec->key;
+  return spec->key;
+}
+
+std::optional<InputId> InputIdOfKey(std::string_view key) {
+  const auto dot = key.find('.');
+  const std::string_view head = key.substr(0, dot);
+  const std::string_view rest = dot == std::string_view::npos ? "" : key.substr(dot + 1);
+  const InputSpec* spec = nullptr;
+  int panel = 0;
+  if (key == "balance") return InputId{kWeighing, 0};
+  if (head == "balance") {
+    spec = SpecOfKey(rest);
+    if (spec == nullptr || !IsWeighingField(spec->field)) return std::nullopt;
+  } else if (head == "root") {
+    spec = SpecOfKey(rest);
+    if (spec == nullptr || !IsSectionField(spec->field)) return std::nullopt;
+  } else if (head == "panel") {
+    const auto second = rest.find('.');
+    if (second == std::string_view::npos) return std::nullopt;
+    const auto index = Index(rest.substr(0, second));
+    spec = SpecOfKey(rest.substr(second + 1));
+    if (!index || *index > kMaxPanels || spec == nullptr ||
+        !(IsPanelField(spec->field) || IsSectionField(spec->field)))
+      return std::nullopt;
+    panel = *index;
+  } else {
+    spec = SpecOfKey(key);
+    if (spec == nullptr || IsPanelField(spec->field) || IsSectionField(spec->field) ||
+        IsWeighingField(spec->field))
+      return std::nullopt;
+  }
+  return InputId{spec->field, panel};
+}
+
+std::string InputPath(InputId id) {
+  const InputSpec* spec = SpecOf(id.field);
+  if (spec == nullptr) return {};
+  if (IsWeighingField(id.field)) return std::string("balance.") + spec->key;
+  if (!IsOfAPanel(id)) {
+    return IsSectionField(id.field) ? std::string("root.") + spec->key : std::string(spec->key);
+  }
+  const std::string panel = "panels[" + std::to_string(id.panel - 1) + "].";
+  switch (id.field) {
+    case kSweepAngle:
+      return panel + "sweep";
+    case kElevon:
+      return panel + "elevon.hinge";
+    default:
+      return panel + spec->key;
+  }
+}
+
+std::optional<InputId> InputIdOfPath(std::string_view path) {
+  // "panels[i].key…": the panel's value.
+  if (path.starts_with("panels[")) {
+    const auto close = path.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    const auto index = path.substr(7, close - 7);
+    int panel = 0;
+    const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), panel);
+    if (error != std::errc() || end != index.data() + index.size() || close + 1 >= path.size() ||
+        path[close + 1] != '.')
+      return std::nullopt;
+    const std::string_view key = path.substr(close + 2, path.find('.', close + 2) - close - 2);
+    const InputSpec* spec = SpecOfKey(key);
+    if (spec == nullptr || !(IsPanelField(spec->field) || IsSectionField(spec->field)))
+      return std::nullopt;
+    return InputId{spec->field, panel + 1};
+  }
+  const auto dot = path.find('.');
+  const std::string_view head = path.substr(0, dot);
+  if (head == "balance") {
+    if (dot == std::string_view::npos) return InputId{kWeighing, 0};
+    const InputSpec* spec = SpecOfKey(path.substr(dot + 1));
+    if (spec == nullptr || !IsWeighingField(spec->field)) return InputId{kWeighing, 0};
+    return InputId{spec->field, 0};
+  }
+  if (head == "root") {
+    const InputSpec* spec =
+        dot == std::string_view::npos ? nullptr : SpecOfKey(path.substr(dot + 1));
+    if (spec == nullptr || !IsSectionField(spec->field)) return std::nullopt;
+    return InputId{spec->field, 0};
+  }
+  const InputSpec* spec = SpecOfKey(head);
+  if (spec == nullptr || IsPanelField(spec->field) || IsSectionField(spec->field) ||
+      IsWeighingField(spec->field))
+    return std::nullopt;
+  return InputId{spec->field, 0};
+}
+
+std::string InputWhat(InputId id) {
+  const InputSpec* spec = SpecOf(id.field);
+  const std::string what = spec != nullptr ? spec->what : "o valor";
+  if (IsWeighingField(id.field)) return what;
+  if (id.panel > 0) return "painel " + std::to_string(id.panel) + ": " + what;
+  return IsSectionField(id.field) ? "raiz: " + what : what;
+}
+
+std::string InputAccessibleName(InputId id) {
+  const InputSpec* spec = SpecOf(id.field);
+  const std::string name = spec != nullptr ? spec->name : "";
+  if (IsSectionField(id.field) && id.panel == 0) return name + " da raiz";
+  return id.panel > 0 ? name + ", painel " + std::to_string(id.panel) : name;
+}
+
+std::optional<InputId> InputOfError(const DesignError& error) {
+  switch (error.field) {
+    case DesignField::kRootChord:
+      return InputId{kRootChord, 0};
+    case DesignField::kStaticMargin:
+      return InputId{kStaticMargin, 0};
+    case DesignField::kSpan:
+      return InputId{kSpan, error.panel};
+    case DesignField::kTipChord:
+      return InputId{kTipChord, error.panel};
+    case DesignField::kSweep:
+      return InputId{kSweep, error.panel};
+    case DesignField::kBalance:
+      return InputId{kWeighing, 0};
+    case DesignField::kAirfoil:
+      return InputId{kAirfoil, error.panel};
+    case DesignField::kTwist:
+      return InputId{kTwist, error.panel};
+    case DesignField::kElevon:
+      return InputId{kElevon, error.panel};
+    case DesignField::kFlightWeight:
+      return InputId{kFlightWeight, 0};
+    case DesignField::kDesignLift:
+      return InputId{kDesignLift, 0};
+    case DesignField::kPanels:
+    case DesignField::kNone:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quellar
