@@ -171,20 +171,34 @@ class PlanformPainterTest : public QObject {
 
   // Everything, labels included, stays in the area; the wing is drawn to
   // scale, centred where that leaves it room, and off the middle, right of
-  // the mark labels, where centring would shrink it (a narrow area).
+  // the mark labels, where centring would shrink it (a narrow area). Off
+  // the middle, the MAC's name ("CMA 204,2 mm" on the calculator's
+  // 250/150/150, as the designer shows it at 800 x 600) moves beside the
+  // MAC's leading end only where the area still holds it.
   void fittedAndCentredInTheArea_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QRectF>("area");
     QTest::addColumn<bool>("centred");
-    QTest::newRow("wide") << QSize(1200, 500) << QRectF(150, 60, 900, 380) << true;
-    QTest::newRow("tall") << QSize(600, 900) << QRectF(40, 100, 520, 700) << false;
-    QTest::newRow("small") << QSize(400, 300) << QRectF(20, 20, 360, 260) << false;
+    QTest::addColumn<bool>("calculator_wing");  // else the known wing
+    QTest::newRow("wide") << QSize(1200, 500) << QRectF(150, 60, 900, 380) << true << false;
+    QTest::newRow("tall") << QSize(600, 900) << QRectF(40, 100, 520, 700) << false << false;
+    QTest::newRow("small") << QSize(400, 300) << QRectF(20, 20, 360, 260) << false << false;
+    QTest::newRow("small, calculator's wing")
+        << QSize(400, 300) << QRectF(20, 20, 360, 260) << false << true;
   }
   void fittedAndCentredInTheArea() {
     QFETCH(QSize, size);
     QFETCH(QRectF, area);
     QFETCH(bool, centred);
-    const Drawing drawing = Draw(size, area, {});
+    QFETCH(bool, calculator_wing);
+    Design design = quellar::test::KnownWing();
+    PlanformPaintStyle style;
+    if (calculator_wing) {
+      design.planform.root_chord = 250;
+      design.planform.panels = {{500, 150, 150}};
+      style.format.decimal_separator = ',';
+    }
+    const Drawing drawing = Draw(size, area, style, design);
     QVERIFY(drawing.view.scale() > 0);
     const QRgb outline = ColoursFor({}).outline.rgb();
     int left = size.width();
