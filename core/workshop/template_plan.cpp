@@ -9,6 +9,11 @@ namespace {
 
 bool Wide(SheetSize printable) { return printable.width > printable.height; }
 
+// On a landscape page, where the assembly's column begins across the page;
+// the results keep this much clear of it.
+double AssemblyLeft(SheetSize printable) { return printable.width * 0.5; }
+constexpr double kColumnGap = 4;
+
 TemplatePlan PlanOn(const Design& design, const DesignAnalysis& analysis,
                     const std::vector<std::string>& report, const PlannedRibs& ribs,
                     SheetSize printable, bool landscape) {
@@ -33,7 +38,10 @@ std::vector<std::vector<SummaryLine>> SummaryPagesOn(const std::vector<std::stri
   const double h = printable.height;
   const double first_top = kSummaryTitle + SummaryDrawingHeight(printable) + 5 + kSummaryHeading;
   const double first_bottom = Wide(printable) ? h : h - kSummaryAssembly - 4;
-  return SpreadSummaryLines(lines, {first_top, first_bottom}, {kSummaryHeading, h - kSummaryFoot});
+  const double first_width =
+      Wide(printable) ? AssemblyLeft(printable) - kColumnGap : printable.width;
+  return SpreadSummaryLines(lines, {first_top, first_bottom, first_width},
+                            {kSummaryHeading, h - kSummaryFoot, printable.width});
 }
 
 bool RoomyForTiles(SheetSize printable) {
@@ -115,8 +123,8 @@ DisplayList SummaryText(const TemplatePlan& plan, std::size_t index, const Desig
     list.Text(bold("resumo-titulo", "Resultados (continuação)", {0, 0}, 11 * pt));
   }
   for (const SummaryLine& line : plan.summary[index]) {
-    list.Text(TextAt("resumo-linhas", line.text, {0, line.top}, 9 * pt, TextAnchor::kStart,
-                     TextBaseline::kTop));
+    list.Text(TextAt("resumo-linhas", line.text, {0, line.top}, kSummaryLineSize,
+                     TextAnchor::kStart, TextBaseline::kTop));
   }
   if (index > 0) {
     list.Text(TextAt(
@@ -133,7 +141,7 @@ SummaryAssemblyPlace SummaryAssemblyOf(const TemplatePlan& plan) {
   const double below_drawing = kSummaryTitle + SummaryDrawingHeight(plan.printable) + 5;
   SummaryAssemblyPlace place;
   if (Wide(plan.printable)) {
-    const double left = w * 0.5;
+    const double left = AssemblyLeft(plan.printable);
     place.heading = {left, below_drawing};
     const double top = below_drawing + kSummaryHeading;
     place.map = {left, top, w, top + (h - top) * 0.6};

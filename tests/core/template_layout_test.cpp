@@ -201,5 +201,22 @@ TEST(SummaryPages, NoRoomMovesOrSpreadsTheLinesButLosesNone) {
   EXPECT_EQ(SpreadSummaryLines(Lines(3), {0, 1}, {0, 1}).size(), 4u);
 }
 
+TEST(SummaryPages, ALineWiderThanItsRoomGoesOnOverRowsOfOnePage) {
+  // 30 mm across holds 15 characters of 9 pt text at 0.6 em.
+  const std::string long_line = "Equilíbrio: instável: mova o CG para a frente";
+  const std::string table_row = "  +10°   9,5";  // fits: kept as it is
+  // Room for two rows on the first page: the long line's three go on the next.
+  const auto pages = SpreadSummaryLines({table_row, long_line, table_row},
+                                        {0, 3 * kSummaryLinePitch, 30}, {6, 100, 30});
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages[0].size(), 1u);
+  EXPECT_EQ(pages[0][0].text, table_row);
+  std::vector<std::string> rows;
+  for (const SummaryLine& line : pages[1]) rows.push_back(line.text);
+  EXPECT_EQ(rows, (std::vector<std::string>{"Equilíbrio:", "instável: mova", "o CG para a",
+                                            "frente", table_row}));
+  EXPECT_EQ(pages[1][4].top, 6 + 4 * kSummaryLinePitch);
+}
+
 }  // namespace
 }  // namespace quellar

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +151,15 @@ class TemplatePdfTest : public QObject {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
     file.write(contents);
     return path;
+  }
+
+  // The wing's report as quellar-cg writes it in `locale`, one entry a
+  // line; none when it fails.
+  QStringList ReportLines(const QString& wing, const QStringList& locale) {
+    const Run report =
+        RunWithoutDisplay(QStringLiteral(QUELLAR_CG), {QStringLiteral("--design"), wing}, locale);
+    if (report.exit_code != 0) return {};
+    return report.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   }
 
   // Each page's text, whitespace folded; [0] is page 1.
@@ -402,12 +412,9 @@ class TemplatePdfTest : public QObject {
                              QStringLiteral("LC_NUMERIC=pt_BR.UTF-8")};
     const QString pdf = Export(QStringLiteral("resumo.pdf"), locale, wing);
     QVERIFY(!pdf.isEmpty());
-    const Run report =
-        RunWithoutDisplay(QStringLiteral(QUELLAR_CG), {QStringLiteral("--design"), wing}, locale);
-    QCOMPARE(report.exit_code, 0);
-    const QStringList lines = report.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = ReportLines(wing, locale);
     for (const char* wanted : {"Carga alar", "Elevons", "Panknin", "+10°"}) {
-      QVERIFY2(report.out.contains(QString::fromUtf8(wanted)), wanted);
+      QVERIFY2(lines.join(QLatin1Char('\n')).contains(QString::fromUtf8(wanted)), wanted);
     }
 
     const QStringList texts = PageTexts(pdf);
@@ -452,6 +459,65 @@ class TemplatePdfTest : public QObject {
           qPrintable(where));
     }
     QVERIFY(words > 100);
+  }
+
+  // On a landscape first page the results keep to their half: an unstable
+  // wing's long "Equilíbrio: instável: …" line goes on over more lines,
+  // whole, none of its words reaching the "Montagem" column or covering
+  // another word.
+  void resultsKeepToTheirColumn() {
+    const QString wing = Write(
+        QStringLiteral("instavel.quellar"),
+        Fixture("asa-1200.quellar").replace("\"static_margin\": 10", "\"static_margin\": -5"));
+    const QStringList locale{QStringLiteral("LC_PAPER=pt_BR.UTF-8"),
+                             QStringLiteral("LC_NUMERIC=pt_BR.UTF-8")};
+    const QString pdf = Export(QStringLiteral("instavel.pdf"), locale, wing);
+    QVERIFY(!pdf.isEmpty());
+    QString trim;
+    for (const QString& line : ReportLines(wing, locale))
+      if (line.startsWith(QStringLiteral("Equilíbrio: instável"))) trim = Folded(line).trimmed();
+    QVERIFY(trim.size() > 100);
+
+    const QString boxes = Tool("pdftotext", {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                             QStringLiteral("1"), pdf, QStringLiteral("-")});
+    const QRegularExpressionMatch size =
+        QRegularExpression(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""))
+            .match(boxes);
+    QVERIFY(size.hasMatch());
+    QCOMPARE_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
+    struct Word {
+      QRectF box;
+      QString text;
+    };
+    std::vector<Word> words;
+    const QRegularExpression word(
+        QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      words.push_back({QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                              QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                       m.captured(5)});
+    }
+    const auto montagem = std::find_if(words.begin(), words.end(), [](const Word& w) {
+      return w.text == QStringLiteral("Montagem");
+    });
+    QVERIFY(montagem != words.end());
+    const double column = montagem->box.left();
+    QStringList results;  // the words left of the column, in order
+    for (const Word& w : words) {
+      if (w.box.top() < montagem->box.top() - 1 || w.box.left() >= column - 1) continue;
+      results << w.text;
+      QVERIFY2(w.box.right() < column - 2, qPrintable(w.text));
+    }
+    QVERIFY2(results.join(QLatin1Char(' ')).contains(trim),
+             qPrintable(results.join(QLatin1Char(' '))));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      for (std::size_t j = i + 1; j < words.size(); ++j) {
+        QVERIFY2(!words[i].box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(words[j].box),
+                 qPrintable(words[i].text + QStringLiteral(" over ") + words[j].text));
+      }
+    }
   }
 
   // Faults end with status 1 and one line on standard error (2 for a usage

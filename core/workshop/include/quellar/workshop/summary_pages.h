@@ -10,6 +10,8 @@ namespace quellar {
 
 // From one report line's top to the next's.
 inline constexpr double kSummaryLinePitch = 4.4;
+// The lines' text size, mm (9 pt).
+inline constexpr double kSummaryLineSize = 9 * 25.4 / 72;
 
 struct SummaryLine {
   std::string text;
@@ -17,16 +19,21 @@ struct SummaryLine {
 };
 
 // The room for lines on a page: from `top` down to `bottom` (a line fits
-// when its top plus kSummaryLinePitch is no lower than `bottom`).
+// when its top plus kSummaryLinePitch is no lower than `bottom`), `width`
+// across (0: no limit).
 struct SummaryRoom {
   double top = 0;
   double bottom = 0;
+  double width = 0;
 };
 
 // `lines` in order, the first page's from first.top down, each further
 // page's from next.top down: one entry a page, at least one (the first, which
 // may be empty when there are no lines). Every line is placed: a page whose
-// room holds no line at all still takes one, so that nothing is lost.
+// room holds no line at all still takes one, so that nothing is lost. A
+// line longer than its room's width (kSummaryLineSize text counted at
+// kWideTextAdvance) goes on as many lines as it needs, broken at spaces and
+// on one page unless it is taller than a page; a line that fits stays as it is.
 std::vector<std::vector<SummaryLine>> SpreadSummaryLines(const std::vector<std::string>& lines,
                                                          SummaryRoom first, SummaryRoom next);
 

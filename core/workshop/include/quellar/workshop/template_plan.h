@@ -27,7 +27,8 @@ inline constexpr double kSummaryFoot = 6;
 
 // Every line in `lines` on the summary pages of `printable`: under the
 // drawing on the first (above the assembly on a portrait page, beside it on
-// a landscape one), the rest on further pages.
+// a landscape one, wrapped to keep clear of its column), the rest on further
+// pages.
 std::vector<std::vector<SummaryLine>> SummaryPagesOn(const std::vector<std::string>& lines,
                                                      SheetSize printable);
 
