@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "quellar/drawing/text_wrap.h"
 #include "quellar/numbers/decimal_text.h"
 #include "quellar/workshop/planform_drawing.h"
 
@@ -28,9 +29,6 @@ constexpr double kTitleSize = 9 * kPoint;
 constexpr double kCaptionSize = 7.5 * kPoint;
 constexpr double kNumberSize = 7 * kPoint;
 constexpr double kCgSize = 6 * kPoint;
-// A sans-serif face's widest usual advance, in em: what a caption line's
-// length is estimated by.
-constexpr double kWideAdvance = 0.6;
 
 const Colour kBlack{0, 0, 0, 255};
 const Colour kChordGrey{110, 110, 110, 255};
@@ -86,12 +84,6 @@ DrawBounds DrawnBox(const RibTemplate& rib) {
   }
   const DrawBounds box = *points.Bounds();
   return {box.left - kRoom, box.top - kRoom, box.right + kRoom, box.bottom + kRoom};
-}
-
-// Characters, not bytes, of a UTF-8 text.
-std::size_t Characters(const std::string& text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 std::string PanelEnd(const RibMarkSet& set) {
@@ -155,7 +147,8 @@ DrawBounds RibExtent(const RibTemplate& rib, const RibDrawingStyle& style) {
   double wide = 0;
   for (std::size_t i = 0; i < caption.size(); ++i) {
     const double size = i == 0 ? kTitleSize : kCaptionSize;
-    wide = std::max(wide, static_cast<double>(Characters(caption[i])) * kWideAdvance * size);
+    wide =
+        std::max(wide, static_cast<double>(TextCharacters(caption[i])) * kWideTextAdvance * size);
   }
   box.right = std::max(box.right, box.left + kRoom + wide + kRoom);
   box.top -= kCaptionLines * kCaptionLine + 2 + kRoom;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "quellar/drawing/text_wrap.h"
 #include "quellar/numbers/decimal_text.h"
 #include "quellar/wing/cg_verdict.h"
 #include "quellar/wing/design_report.h"
@@ -15,9 +16,6 @@ namespace {
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 // The speed axis ends at most at this many times the lowest speed.
 constexpr double kSpeedSpread = 3;
-// A text's advance per character, in ems: the core knows no face, so the
-// plot leaves this much room for its numbers.
-constexpr double kAdvance = 0.6;
 
 const Colour kInk{27, 27, 27, 255};
 const Colour kGrid{27, 27, 27, 40};
@@ -38,39 +36,10 @@ int DecimalsOf(double step) {
   return step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
 }
 
-// `text`'s words (split at spaces) in lines of at most `columns`
-// characters.
-std::vector<std::string> Wrapped(const std::string& text, std::size_t columns) {
-  std::vector<std::string> lines;
-  std::string line;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    std::size_t to = text.find(' ', from);
-    if (to == std::string::npos) to = text.size();
-    if (to > from) {
-      const std::string word = text.substr(from, to - from);
-      if (!line.empty() && line.size() + 1 + word.size() > columns) {
-        lines.push_back(line);
-        line.clear();
-      }
-      line += (line.empty() ? "" : " ") + word;
-    }
-    from = to + 1;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 DrawText Label(std::string text, DrawPoint at, double size, TextAnchor anchor,
                TextBaseline baseline, double rotation = 0) {
   return {"legenda", std::move(text),     at,  size, anchor, baseline,
           rotation,  TextWeight::kNormal, kInk};
-}
-
-// The UTF-8 text's length in characters.
-std::size_t Characters(const std::string& text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -157,15 +126,15 @@ DisplayList TrimPlotDrawing(const DesignAnalysis& analysis, NumberFormat format,
   // deflection numbers and title below, the note above.
   std::size_t widest = 0;
   for (double v = scale.low; v <= scale.high + scale.step / 2; v += scale.step) {
-    widest = std::max(widest, Characters(FormatTrimmed(v, scale.decimals, format)));
+    widest = std::max(widest, TextCharacters(FormatTrimmed(v, scale.decimals, format)));
   }
   std::vector<std::string> note;
   if (!scale.speeds) {
-    note =
-        Wrapped(TrimPlotNoWeightNote(),
-                static_cast<std::size_t>(std::max(10.0, (size.width - 0.8 * t) / (kAdvance * t))));
+    note = WrapAtSpaces(
+        TrimPlotNoWeightNote(),
+        static_cast<std::size_t>(std::max(10.0, (size.width - 0.8 * t) / (kWideTextAdvance * t))));
   }
-  const double left = 1.3 * t + static_cast<double>(widest) * kAdvance * t + 0.4 * t;
+  const double left = 1.3 * t + static_cast<double>(widest) * kWideTextAdvance * t + 0.4 * t;
   const double top = (0.2 + 1.2 * static_cast<double>(note.size())) * t + 0.6 * t;
   const double right = size.width - 0.9 * t;
   const double bottom = size.height - 2.4 * t;
