@@ -247,10 +247,11 @@ class DesignerScreensTest : public QObject {
 
     auto* tabs = Child<QTabWidget>(*window, "sideTabs");
     tabs->setCurrentIndex(1);
-    const std::pair<const char*, const char*> weighing[] = {
-        {"balanceFrontWeight", "300"}, {"balanceFrontPosition", "20"},
-        {"balanceRearWeight", "200"},  {"balanceRearPosition", "300"},
-        {"balanceBallastPosition", "-60"}};
+    const std::pair<const char*, const char*> weighing[] = {{"balanceFrontWeight", "300"},
+                                                            {"balanceFrontPosition", "20"},
+                                                            {"balanceRearWeight", "200"},
+                                                            {"balanceRearPosition", "300"},
+                                                            {"balanceBallastPosition", "-60"}};
     for (const auto& [box, value] : weighing) {
       quellar::test::Type(Child<QLineEdit>(*window, box), QString::fromLatin1(value));
     }
