@@ -213,16 +213,16 @@ class DesignerScreensTest : public QObject {
     const QScrollBar* down = results->verticalScrollBar();
     const int band_end = band->mapTo(results->widget(), QPoint(0, band->height())).y();
     const bool reachable = down->isVisible() && down->maximum() + down->pageStep() >= band_end;
-    QVERIFY2(whole || (reachable && drawing->height() <=
-                                        quellar::designer::DesignerWindow::kLeastDrawingHeight),
-             qPrintable(QStringLiteral("the CG band line at %1..%2 in a results pane %3 px high, "
-                                       "its scroll bar %4, the drawing %5 px high")
-                            .arg(band_at.top())
-                            .arg(band_at.bottom())
-                            .arg(results->viewport()->height())
-                            .arg(down->isVisible() ? QStringLiteral("shown")
-                                                   : QStringLiteral("hidden"))
-                            .arg(drawing->height())));
+    const bool least = drawing->height() <= quellar::designer::DesignerWindow::kLeastDrawingHeight;
+    QVERIFY2(
+        whole || (reachable && least),
+        qPrintable(QStringLiteral("the CG band line at %1..%2 in a results pane %3 px high, "
+                                  "its scroll bar %4, the drawing %5 px high")
+                       .arg(band_at.top())
+                       .arg(band_at.bottom())
+                       .arg(results->viewport()->height())
+                       .arg(down->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                       .arg(drawing->height())));
   }
 
   // Opened from the calculator, after an edit and after a weighing, every
