@@ -152,7 +152,8 @@ class DesignerScreensTest : public QObject {
   // speeds) whole or reachable by scrolling the table, the results wrapped
   // in their pane,
   // and the results through the CG line whole in their pane's height (on
-  // 1024 x 600 it sat cut at its bottom).
+  // 1024 x 600 it sat cut at its bottom), through the CG band line too where
+  // the screen allows.
   void drawingAndResultsHaveRoom() {
     quellar::Design design = quellar::designer::SampleDesign();
     design.planform.panels.back().elevon_hinge = 0.75;
@@ -202,6 +203,26 @@ class DesignerScreensTest : public QObject {
                             .arg(range_at.top())
                             .arg(range_at.bottom())
                             .arg(results->viewport()->height())));
+    // The CG band line below it: whole in the pane as well, or, where the
+    // screen has no more room (the drawing at its least height), reachable
+    // by the pane's shown scroll bar (at 1024 x 600 it sat cut with the
+    // drawing taller than it needed to be).
+    auto* band = Child<QLabel>(*window, "resultCgRange");
+    const QRect band_at(band->mapTo(results->viewport(), QPoint(0, 0)), band->size());
+    const bool whole = band_at.top() >= 0 && band_at.bottom() < results->viewport()->height();
+    const QScrollBar* down = results->verticalScrollBar();
+    const int band_end = band->mapTo(results->widget(), QPoint(0, band->height())).y();
+    const bool reachable = down->isVisible() && down->maximum() + down->pageStep() >= band_end;
+    const bool least = drawing->height() <= quellar::designer::DesignerWindow::kLeastDrawingHeight;
+    QVERIFY2(
+        whole || (reachable && least),
+        qPrintable(QStringLiteral("the CG band line at %1..%2 in a results pane %3 px high, "
+                                  "its scroll bar %4, the drawing %5 px high")
+                       .arg(band_at.top())
+                       .arg(band_at.bottom())
+                       .arg(results->viewport()->height())
+                       .arg(down->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"))
+                       .arg(drawing->height())));
   }
 
   // Opened from the calculator, after an edit and after a weighing, every
@@ -226,10 +247,11 @@ class DesignerScreensTest : public QObject {
 
     auto* tabs = Child<QTabWidget>(*window, "sideTabs");
     tabs->setCurrentIndex(1);
-    const std::pair<const char*, const char*> weighing[] = {
-        {"balanceFrontWeight", "300"}, {"balanceFrontPosition", "20"},
-        {"balanceRearWeight", "200"},  {"balanceRearPosition", "300"},
-        {"balanceBallastPosition", "-60"}};
+    const std::pair<const char*, const char*> weighing[] = {{"balanceFrontWeight", "300"},
+                                                            {"balanceFrontPosition", "20"},
+                                                            {"balanceRearWeight", "200"},
+                                                            {"balanceRearPosition", "300"},
+                                                            {"balanceBallastPosition", "-60"}};
     for (const auto& [box, value] : weighing) {
       quellar::test::Type(Child<QLineEdit>(*window, box), QString::fromLatin1(value));
     }

@@ -124,14 +124,19 @@ void DesignerWindow::showEvent(QShowEvent* event) {
 
 void DesignerWindow::FitResultsHead() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  const QLabel* last = results_->findChild<QLabel*>(ResultsPanel::ObjectName(ResultId::kCg));
-  if (last == nullptr || !last->isVisible()) return;
-  constexpr int kMinDrawingHeight = 180;
+  // Through the CG band line, or the CG line of a design that has no band.
+  const QLabel* last = nullptr;
+  for (const ResultId id : {ResultId::kCgRange, ResultId::kCg}) {
+    last = results_->findChild<QLabel*>(ResultsPanel::ObjectName(id));
+    if (last != nullptr && last->isVisible()) break;
+    last = nullptr;
+  }
+  if (last == nullptr) return;
   const int needed = last->mapTo(results_, QPoint(0, last->height())).y() +
                      results_->layout()->spacing() + results_->layout()->contentsMargins().bottom();
   const int missing = needed - results_area_->viewport()->height();
   QList<int> sizes = right_splitter_->sizes();
-  const int spare = sizes.value(0) - kMinDrawingHeight;
+  const int spare = sizes.value(0) - kLeastDrawingHeight;
   if (missing <= 0 || spare <= 0) return;
   const int by = std::min(missing, spare);
   right_splitter_->setSizes({sizes[0] - by, sizes[1] + by});

@@ -38,6 +38,10 @@ class DesignerWindow : public QMainWindow {
   DesignerWindow(const Design& design, NumberFormat format, QWidget* parent = nullptr);
   ~DesignerWindow() override;
 
+  // The least height the drawing keeps when, without a saved split, it
+  // gives the results pane room on a short screen.
+  static constexpr int kLeastDrawingHeight = 180;
+
   DesignDocument& document() { return *document_; }
   DesignerPresenter& presenter() { return *presenter_; }
 
@@ -71,9 +75,10 @@ class DesignerWindow : public QMainWindow {
   // default size.
   void FitToScreen();
   // Without a saved split: the drawing gives the results the height their
-  // first lines need, through the CG's, as far as it keeps
-  // 180 px of its own, so that no result of the CG is cut at the pane's
-  // bottom on a short screen.
+  // first lines need, through the CG band's (the CG's when there is no
+  // band), as far as it keeps kLeastDrawingHeight of its own, so that no
+  // result of the CG is cut at the pane's bottom on a short screen; where
+  // that is not room enough, the pane's scroll bar reaches the rest.
   void FitResultsHead();
 
   DesignDocument* document_;
