@@ -9,7 +9,7 @@ namespace {
 
 using enum InputField;
 
-constexpr InputSpec kSpecs[] = {
+constexpr InputEntry kEntries[] = {
     {kName, "name", InputKind::kText, 0, true, "o nome", "Nome", "O nome do projeto."},
     {kUnits, "units", InputKind::kChoice, 0, false, "a unidade", "Unidades",
      "A unidade em que os comprimentos são mostrados e digitados; o arquivo guarda sempre "
@@ -61,9 +61,9 @@ constexpr InputSpec kSpecs[] = {
 // A lengths's decimals in inches: 0.001 in.
 constexpr int kInchDecimals = 3;
 
-const InputSpec* SpecOfKey(std::string_view key) {
-  for (const InputSpec& spec : kSpecs) {
-    if (key == spec.key) return &spec;
+const InputEntry* SpecOfKey(std::string_view key) {
+  for (const InputEntry& entry : kEntries) {
+    if (key == entry.key) return &entry;
   }
   return nullptr;
 }
@@ -79,24 +79,24 @@ std::optional<int> Index(std::string_view text) {
 
 }  // namespace
 
-const InputSpec* SpecOf(InputField field) {
-  for (const InputSpec& spec : kSpecs) {
-    if (spec.field == field) return &spec;
+const InputEntry* EntryOf(InputField field) {
+  for (const InputEntry& entry : kEntries) {
+    if (entry.field == field) return &entry;
   }
   return nullptr;
 }
 
 int InputDecimals(InputField field, LengthUnit units) {
-  const InputSpec* spec = SpecOf(field);
-  if (spec == nullptr) return 0;
-  return spec->kind == InputKind::kLength && units == LengthUnit::kInch ? kInchDecimals
-                                                                        : spec->decimals;
+  const InputEntry* entry = EntryOf(field);
+  if (entry == nullptr) return 0;
+  return entry->kind == InputKind::kLength && units == LengthUnit::kInch ? kInchDecimals
+                                                                         : entry->decimals;
 }
 
 std::string InputUnit(InputField field, LengthUnit units) {
-  const InputSpec* spec = SpecOf(field);
-  if (spec == nullptr) return {};
-  switch (spec->kind) {
+  const InputEntry* entry = EntryOf(field);
+  if (entry == nullptr) return {};
+  switch (entry->kind) {
     case InputKind::kLength:
       return units == LengthUnit::kInch ? "in" : "mm";
     case InputKind::kAngle:
@@ -112,51 +112,51 @@ std::string InputUnit(InputField field, LengthUnit units) {
 
 std::string InputKey(InputId id) {
   if (id.field == kWeighing) return "balance";
-  const InputSpec* spec = SpecOf(id.field);
-  if (spec == nullptr) return {};
-  if (IsWeighingField(id.field)) return std::string("balance.") + spec->key;
-  if (IsOfAPanel(id)) return "panel." + std::to_string(id.panel) + "." + spec->key;
-  if (IsSectionField(id.field)) return std::string("root.") + spec->key;
-  return spec->key;
+  const InputEntry* entry = EntryOf(id.field);
+  if (entry == nullptr) return {};
+  if (IsWeighingField(id.field)) return std::string("balance.") + entry->key;
+  if (IsOfAPanel(id)) return "panel." + std::to_string(id.panel) + "." + entry->key;
+  if (IsSectionField(id.field)) return std::string("root.") + entry->key;
+  return entry->key;
 }
 
 std::optional<InputId> InputIdOfKey(std::string_view key) {
   const auto dot = key.find('.');
   const std::string_view head = key.substr(0, dot);
   const std::string_view rest = dot == std::string_view::npos ? "" : key.substr(dot + 1);
-  const InputSpec* spec = nullptr;
+  const InputEntry* entry = nullptr;
   int panel = 0;
   if (key == "balance") return InputId{kWeighing, 0};
   if (head == "balance") {
-    spec = SpecOfKey(rest);
-    if (spec == nullptr || !IsWeighingField(spec->field)) return std::nullopt;
+    entry = SpecOfKey(rest);
+    if (entry == nullptr || !IsWeighingField(entry->field)) return std::nullopt;
   } else if (head == "root") {
-    spec = SpecOfKey(rest);
-    if (spec == nullptr || !IsSectionField(spec->field)) return std::nullopt;
+    entry = SpecOfKey(rest);
+    if (entry == nullptr || !IsSectionField(entry->field)) return std::nullopt;
   } else if (head == "panel") {
     const auto second = rest.find('.');
     if (second == std::string_view::npos) return std::nullopt;
     const auto index = Index(rest.substr(0, second));
-    spec = SpecOfKey(rest.substr(second + 1));
-    if (!index || *index > kMaxPanels || spec == nullptr ||
-        !(IsPanelField(spec->field) || IsSectionField(spec->field)))
+    entry = SpecOfKey(rest.substr(second + 1));
+    if (!index || *index > kMaxPanels || entry == nullptr ||
+        !(IsPanelField(entry->field) || IsSectionField(entry->field)))
       return std::nullopt;
     panel = *index;
   } else {
-    spec = SpecOfKey(key);
-    if (spec == nullptr || IsPanelField(spec->field) || IsSectionField(spec->field) ||
-        IsWeighingField(spec->field))
+    entry = SpecOfKey(key);
+    if (entry == nullptr || IsPanelField(entry->field) || IsSectionField(entry->field) ||
+        IsWeighingField(entry->field))
       return std::nullopt;
   }
-  return InputId{spec->field, panel};
+  return InputId{entry->field, panel};
 }
 
 std::string InputPath(InputId id) {
-  const InputSpec* spec = SpecOf(id.field);
-  if (spec == nullptr) return {};
-  if (IsWeighingField(id.field)) return std::string("balance.") + spec->key;
+  const InputEntry* entry = EntryOf(id.field);
+  if (entry == nullptr) return {};
+  if (IsWeighingField(id.field)) return std::string("balance.") + entry->key;
   if (!IsOfAPanel(id)) {
-    return IsSectionField(id.field) ? std::string("root.") + spec->key : std::string(spec->key);
+    return IsSectionField(id.field) ? std::string("root.") + entry->key : std::string(entry->key);
   }
   const std::string panel = "panels[" + std::to_string(id.panel - 1) + "].";
   switch (id.field) {
@@ -165,7 +165,7 @@ std::string InputPath(InputId id) {
     case kElevon:
       return panel + "elevon.hinge";
     default:
-      return panel + spec->key;
+      return panel + entry->key;
   }
 }
 
@@ -181,43 +181,43 @@ std::optional<InputId> InputIdOfPath(std::string_view path) {
         path[close + 1] != '.')
       return std::nullopt;
     const std::string_view key = path.substr(close + 2, path.find('.', close + 2) - close - 2);
-    const InputSpec* spec = SpecOfKey(key);
-    if (spec == nullptr || !(IsPanelField(spec->field) || IsSectionField(spec->field)))
+    const InputEntry* entry = SpecOfKey(key);
+    if (entry == nullptr || !(IsPanelField(entry->field) || IsSectionField(entry->field)))
       return std::nullopt;
-    return InputId{spec->field, panel + 1};
+    return InputId{entry->field, panel + 1};
   }
   const auto dot = path.find('.');
   const std::string_view head = path.substr(0, dot);
   if (head == "balance") {
     if (dot == std::string_view::npos) return InputId{kWeighing, 0};
-    const InputSpec* spec = SpecOfKey(path.substr(dot + 1));
-    if (spec == nullptr || !IsWeighingField(spec->field)) return InputId{kWeighing, 0};
-    return InputId{spec->field, 0};
+    const InputEntry* entry = SpecOfKey(path.substr(dot + 1));
+    if (entry == nullptr || !IsWeighingField(entry->field)) return InputId{kWeighing, 0};
+    return InputId{entry->field, 0};
   }
   if (head == "root") {
-    const InputSpec* spec =
+    const InputEntry* entry =
         dot == std::string_view::npos ? nullptr : SpecOfKey(path.substr(dot + 1));
-    if (spec == nullptr || !IsSectionField(spec->field)) return std::nullopt;
-    return InputId{spec->field, 0};
+    if (entry == nullptr || !IsSectionField(entry->field)) return std::nullopt;
+    return InputId{entry->field, 0};
   }
-  const InputSpec* spec = SpecOfKey(head);
-  if (spec == nullptr || IsPanelField(spec->field) || IsSectionField(spec->field) ||
-      IsWeighingField(spec->field))
+  const InputEntry* entry = SpecOfKey(head);
+  if (entry == nullptr || IsPanelField(entry->field) || IsSectionField(entry->field) ||
+      IsWeighingField(entry->field))
     return std::nullopt;
-  return InputId{spec->field, 0};
+  return InputId{entry->field, 0};
 }
 
 std::string InputWhat(InputId id) {
-  const InputSpec* spec = SpecOf(id.field);
-  const std::string what = spec != nullptr ? spec->what : "o valor";
+  const InputEntry* entry = EntryOf(id.field);
+  const std::string what = entry != nullptr ? entry->what : "o valor";
   if (IsWeighingField(id.field)) return what;
   if (id.panel > 0) return "painel " + std::to_string(id.panel) + ": " + what;
   return IsSectionField(id.field) ? "raiz: " + what : what;
 }
 
 std::string InputAccessibleName(InputId id) {
-  const InputSpec* spec = SpecOf(id.field);
-  const std::string name = spec != nullptr ? spec->name : "";
+  const InputEntry* entry = EntryOf(id.field);
+  const std::string name = entry != nullptr ? entry->name : "";
   if (IsSectionField(id.field) && id.panel == 0) return name + " da raiz";
   return id.panel > 0 ? name + ", painel " + std::to_string(id.panel) : name;
 }

@@ -116,7 +116,7 @@ std::optional<Design> InputForm::Edit(const Design& design, InputId id, std::str
     section->airfoil = std::get<std::string>(std::move(name));
     return after;
   }
-  if (SpecOf(id.field) == nullptr || id.field == InputField::kUnits) return std::nullopt;
+  if (EntryOf(id.field) == nullptr || id.field == InputField::kUnits) return std::nullopt;
   if (IsOfAPanel(id) &&
       (id.panel < 1 || id.panel > static_cast<int>(design.planform.panels.size())))
     return std::nullopt;
@@ -180,14 +180,14 @@ std::string MarginBandNote() {
 
 std::string InputChangeName(InputId id) {
   if (IsWeighingField(id.field) || id.field == InputField::kWeighing) return "alterar a pesagem";
-  const InputSpec* spec = SpecOf(id.field);
-  if (spec == nullptr) return "alterar o projeto";
+  const InputEntry* entry = EntryOf(id.field);
+  if (entry == nullptr) return "alterar o projeto";
   if (id.field == InputField::kSweepAngle)
     return "alterar o enflechamento do painel " + std::to_string(id.panel);
   if (IsOfAPanel(id))
-    return "alterar " + std::string(spec->what) + " do painel " + std::to_string(id.panel);
-  if (IsSectionField(id.field)) return "alterar " + std::string(spec->what) + " da raiz";
-  return "alterar " + std::string(spec->what);
+    return "alterar " + std::string(entry->what) + " do painel " + std::to_string(id.panel);
+  if (IsSectionField(id.field)) return "alterar " + std::string(entry->what) + " da raiz";
+  return "alterar " + std::string(entry->what);
 }
 
 }  // namespace quellar

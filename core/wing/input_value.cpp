@@ -82,8 +82,8 @@ std::optional<Shown> ShownValue(const Design& design, InputId id) {
       if (IsWeighingField(id.field) && design.balance) {
         const double value = (*design.balance).*ReadingOf(id.field);
         if (id.field == InputField::kBatteryWeight && value == 0) break;
-        const InputSpec* spec = SpecOf(id.field);
-        return spec->kind == InputKind::kLength ? length(value) : Shown{value, true};
+        const InputEntry* entry = EntryOf(id.field);
+        return entry->kind == InputKind::kLength ? length(value) : Shown{value, true};
       }
       break;
   }
@@ -188,15 +188,15 @@ std::optional<std::string> ThousandsSeparatorProblem(InputId id, std::string_vie
 std::variant<std::optional<double>, std::string> ReadInputNumber(InputId id, std::string_view text,
                                                                  LengthUnit units,
                                                                  NumberFormat format) {
-  const InputSpec* spec = SpecOf(id.field);
-  if (spec == nullptr) return InputWhat(id) + " não é um número";
-  if (Trimmed(text).empty() && spec->empty_is_none) return std::optional<double>();
+  const InputEntry* entry = EntryOf(id.field);
+  if (entry == nullptr) return InputWhat(id) + " não é um número";
+  if (Trimmed(text).empty() && entry->empty_is_none) return std::optional<double>();
   if (auto problem = ThousandsSeparatorProblem(id, text, format)) return *std::move(problem);
   std::optional<double> number = ParseDecimal(text, format);
   if (!number) return InputWhat(id) + " deve ser um número";
   if (id.field == InputField::kSweepAngle && !(std::abs(*number) < kMaxSweepAngle))
     return InputWhat(id) + " deve estar entre -90° e 90°";
-  if (spec->kind == InputKind::kLength && units == LengthUnit::kInch)
+  if (entry->kind == InputKind::kLength && units == LengthUnit::kInch)
     *number *= kMillimetresPerInch;
   if (id.field == InputField::kElevon) *number /= 100;
   return number;

@@ -41,13 +41,13 @@ QString DesignerPresenter::Problem(FieldId id) const {
 QString DesignerPresenter::WeighingProblem() const { return Problem({Field::kWeighing}); }
 
 QString DesignerPresenter::Tip(FieldId id) const {
-  const InputSpec* spec = SpecOf(id.field);
-  return spec != nullptr ? QString::fromUtf8(spec->tip) : QString();
+  const InputEntry* entry = EntryOf(id.field);
+  return entry != nullptr ? QString::fromUtf8(entry->tip) : QString();
 }
 
 QString DesignerPresenter::Name(Field field) const {
-  const InputSpec* spec = SpecOf(field);
-  return spec != nullptr ? QString::fromUtf8(spec->name) : QString();
+  const InputEntry* entry = EntryOf(field);
+  return entry != nullptr ? QString::fromUtf8(entry->name) : QString();
 }
 
 QString DesignerPresenter::AccessibleName(FieldId id) const { return Q(InputAccessibleName(id)); }

@@ -39,7 +39,7 @@ class DesignerPresenter : public QObject {
   void SetNumberFormat(NumberFormat format);
 
   // The core's box text, problem, explanation and names of a field
-  // (InputForm::Text, InputForm::Problem, InputSpec, InputAccessibleName).
+  // (InputForm::Text, InputForm::Problem, InputEntry, InputAccessibleName).
   QString Text(FieldId id) const;
   QString Problem(FieldId id) const;
   QString Tip(FieldId id) const;

@@ -78,7 +78,7 @@ enum class InputKind {
   kNumber,   // a plain number (the design CL)
 };
 
-struct InputSpec {
+struct InputEntry {
   InputField field;
   const char* key;  // the design file's key: "span", "design_cl", "front_weight"
   InputKind kind;
@@ -89,8 +89,8 @@ struct InputSpec {
   const char* tip;     // its explanation
 };
 
-// The field's spec; null for kNone and the groups.
-const InputSpec* SpecOf(InputField field);
+// The field's entry; null for kNone and the groups.
+const InputEntry* EntryOf(InputField field);
 
 // The decimals a field's box shows at least, in `units`.
 int InputDecimals(InputField field, LengthUnit units);
